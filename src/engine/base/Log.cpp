@@ -1,0 +1,18 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+LogSink currentSink;
+}
+
+void logLine(std::string_view line) {
+    if (currentSink) return currentSink(line);
+    std::fprintf(stderr, "pelmarin: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void setLogSink(LogSink sink) { currentSink = std::move(sink); }
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ports/Port.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using StoredValue = std::variant<bool, std::int64_t>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// Where the stored values outlive the process.
+class SaveFile : public Port {
+public:
+    /// Everything that has been committed.
+    virtual StoredValues load() = 0;
+    /// Writes all of the changes or none of them, and tells which.
+    virtual bool commit(const StoredValues& changes) = 0;
+};
+
+}  // namespace engine
