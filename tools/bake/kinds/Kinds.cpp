@@ -1,0 +1,32 @@
+#include "bake/kinds/Kinds.h"
+
+#include "bake/Error.h"
+
+namespace bake {
+namespace {
+
+struct Kind {
+    std::string_view name;
+    /// Raise it when the same ingredients should give another result: what was baked before is then made again.
+    int edition;
+    Recipe (*plan)(const Rule&, Sources&);
+};
+
+constexpr Kind kKinds[] = {
+    {"picture", 1, planPicture},
+    {"layout", 1, planLayout},
+};
+
+}  // namespace
+
+Recipe plan(const Rule& rule, Sources& sources) {
+    for (const Kind& kind : kKinds) {
+        if (kind.name != rule.kind) continue;
+        Recipe recipe = kind.plan(rule, sources);
+        recipe.ingredients += engine::format("\n{} {}", kind.name, kind.edition);
+        return recipe;
+    }
+    fail("there is no kind of rule called \"{}\"", rule.kind);
+}
+
+}  // namespace bake

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "bake/Recipe.h"
+
+namespace bake {
+
+/// Draws up a rule's recipe as its kind would.
+Recipe plan(const Rule& rule, Sources& sources);
+
+// Each kind has a file of its own in this folder, and a row in the table of Kinds.cpp.
+
+/// A drawing as a PNG and its @2x twin.
+Recipe planPicture(const Rule& rule, Sources& sources);
+/// A layout, checked.
+Recipe planLayout(const Rule& rule, Sources& sources);
+
+}  // namespace bake
