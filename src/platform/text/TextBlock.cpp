@@ -54,7 +54,8 @@ const char* hanFamily(PangoLanguage* language) {
 void setFont(PangoLayout* layout, const char* text, PangoLanguage* language, bool bold) {
     // Quicksand has no Cyrillic, and one sentence should not mix two rounded fonts.
     std::string families = uses(text, G_UNICODE_SCRIPT_CYRILLIC) ? "Comfortaa" : "Quicksand";
-    families.append(",Noto Sans Arabic,Noto Looped Thai,Noto Sans,").append(hanFamily(language));
+    // Noto Looped Thai would suit children better, but it prints tone marks on top of the vowels.
+    families.append(",Noto Sans Arabic,Noto Sans Thai,Noto Sans,").append(hanFamily(language));
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
@@ -63,7 +64,13 @@ void setFont(PangoLayout* layout, const char* text, PangoLanguage* language, boo
     pango_layout_set_font_description(layout, font.get());
 }
 
-/// Korean has spaces between its words, yet Pango would break after any syllable.
+/// Korean, and the kana of children's books, have spaces between words, yet Pango would break after any syllable.
+bool hasSpacedSyllables(const char* text) {
+    if (uses(text, G_UNICODE_SCRIPT_HANGUL)) return true;
+    return uses(text, G_UNICODE_SCRIPT_HIRAGANA) && !uses(text, G_UNICODE_SCRIPT_HAN) &&
+           std::string_view(text).find(' ') != std::string_view::npos;
+}
+
 void breakOnlyAtSpaces(PangoLayout* layout, std::string_view text) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     for (std::size_t start = 0; start < text.size();) {
@@ -105,7 +112,7 @@ TextBlock::TextBlock(PangoFontMap& fonts, std::string_view text, const engine::T
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
     pango_layout_set_text(layout_.get(), valid.get(), -1);
     setFont(layout_.get(), valid.get(), language, style.bold);
-    if (uses(valid.get(), G_UNICODE_SCRIPT_HANGUL)) breakOnlyAtSpaces(layout_.get(), valid.get());
+    if (hasSpacedSyllables(valid.get())) breakOnlyAtSpaces(layout_.get(), valid.get());
 
     const bool flushRight = (style.align == TextAlign::End) != rightToLeft;
     leftShare_ = style.align == TextAlign::Center ? 0.5f : flushRight ? 1.f : 0.f;
