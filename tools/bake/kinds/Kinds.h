@@ -14,4 +14,7 @@ Recipe planPicture(const Rule& rule, Sources& sources);
 /// A layout, checked.
 Recipe planLayout(const Rule& rule, Sources& sources);
 
+/// A language's `key = text` lines as a property list; its keys must be those of english.txt beside it.
+Recipe planTexts(const Rule& rule, Sources& sources);
+
 }  // namespace bake
