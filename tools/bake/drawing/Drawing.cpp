@@ -13,6 +13,12 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
     return std::ranges::find(names, name) != names.end();
 }
 
+/// Whether the element is of a sort that url(#id) refers to.
+bool isPaint(pugi::xml_node element) {
+    return isOneOf(element.name(),
+                   {"linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker"});
+}
+
 void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     element.remove_attribute(name);
     element.append_attribute(name) = value.c_str();
@@ -107,7 +113,7 @@ private:
         refuseBlanks(value, file);
         if (!name.ends_with("href")) return withLinks(value, file);
         if (!value.starts_with('#')) fail("{} links to \"{}\", which is no #id", file.path.string(), value);
-        return "#" + link(value.substr(1), file, std::string_view(element.name()).ends_with("Gradient"));
+        return "#" + link(value.substr(1), file, isPaint(element));
     }
 
     void keep(Found found) {
@@ -187,9 +193,7 @@ Drawing::Found Drawing::find(const std::string& id, const SvgFile& from, bool as
     for (const SvgFile* file : order) {
         const auto found = file->ids.find(id);
         if (found == file->ids.end()) continue;
-        const bool isPaint = isOneOf(found->second.name(), {"linearGradient", "radialGradient", "pattern", "clipPath",
-                                                            "mask", "filter", "marker"});
-        if (isPaint == asPaint) return {file, found->second};
+        if (isPaint(found->second) == asPaint) return {file, found->second};
     }
     fail("{} has no {} \"{}\"", from.path.string(), asPaint ? "gradient, pattern, clip, mask or filter" : "element",
          id);

@@ -14,6 +14,7 @@ struct Kind {
 
 constexpr Kind kKinds[] = {
     {"picture", 1, planPicture},
+    {"skeleton", 1, planSkeleton},
     {"texts", 1, planTexts},
     {"layout", 1, planLayout},
 };

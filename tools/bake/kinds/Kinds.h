@@ -11,6 +11,8 @@ Recipe plan(const Rule& rule, Sources& sources);
 
 /// A drawing as a PNG and its @2x twin.
 Recipe planPicture(const Rule& rule, Sources& sources);
+/// A drawing cut into moving parts: two JSON files and an atlas.
+Recipe planSkeleton(const Rule& rule, Sources& sources);
 /// A layout, checked.
 Recipe planLayout(const Rule& rule, Sources& sources);
 
