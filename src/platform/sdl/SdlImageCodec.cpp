@@ -30,8 +30,17 @@ std::int64_t bigEndian(std::string_view content, std::size_t at, std::size_t len
     return number;
 }
 
+/// SDL2_image does not notice the end of its input, and would decode stale bytes for the rest of a file cut short.
+bool hasLastChunk(std::string_view png) {
+    constexpr std::size_t kFraming = 12;  // A chunk's length, type and checksum.
+    for (std::size_t at = 8; at + kFraming <= png.size(); at += kFraming + bigEndian(png, at, 4)) {
+        if (png.substr(at + 4, 4) == "IEND") return true;
+    }
+    return false;
+}
+
 std::optional<Header> pngHeader(std::string_view content) {
-    if (content.size() < 24 || content.substr(12, 4) != "IHDR") return {};
+    if (content.size() < 24 || !hasLastChunk(content) || content.substr(12, 4) != "IHDR") return {};
     return Header{IMG_LoadPNG_RW, std::max(bigEndian(content, 16, 4), bigEndian(content, 20, 4))};
 }
 
