@@ -1,0 +1,16 @@
+// Part of every program in the sanitize build, so that each runs as it should with no environment set.
+
+extern "C" {
+
+const char* __asan_default_options() { return "detect_stack_use_after_return=1:check_initialization_order=1"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// Fontconfig reaches its memory through offsets, which the leak checker cannot follow.
+const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+/// Keeps Mesa's drivers loaded: once unloaded, all that their globals hold would look leaked.
+int dlclose(void*) { return 0; }
+}
