@@ -17,6 +17,8 @@ constexpr Kind kKinds[] = {
     {"skeleton", 1, planSkeleton},
     {"texts", 1, planTexts},
     {"layout", 1, planLayout},
+    {"sound", 1, planSound},
+    {"music", 1, planMusic},
 };
 
 }  // namespace

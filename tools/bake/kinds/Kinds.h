@@ -15,6 +15,10 @@ Recipe planPicture(const Rule& rule, Sources& sources);
 Recipe planSkeleton(const Rule& rule, Sources& sources);
 /// A layout, checked.
 Recipe planLayout(const Rule& rule, Sources& sources);
+/// A `.sound` script as an MP3.
+Recipe planSound(const Rule& rule, Sources& sources);
+/// An ABC tune as an MP3 that loops.
+Recipe planMusic(const Rule& rule, Sources& sources);
 
 /// A language's `key = text` lines as a property list; its keys must be those of english.txt beside it.
 Recipe planTexts(const Rule& rule, Sources& sources);
