@@ -72,7 +72,7 @@ TEST(Audio, BadScriptsAreRefused) {
 TEST(Audio, TunesThatWouldStumbleAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"C4 | C3 | C4 |\n", "abc2midi"},
-        {"V:1\nc4 | c4 |\nV:2\nC4 |\n", "one voice lasts 4 beats and another 8"},
+        {"V:1\nc4 | c4 |\nV:2\nC4 |\n", "quarter notes long"},
         {"C4 |\nQ:1/4=90\nC4 |\n", "one tempo"},
     };
     for (const auto& bad : cases) {

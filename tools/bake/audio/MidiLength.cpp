@@ -2,6 +2,7 @@
 
 #include "bake/Error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -42,16 +43,11 @@ struct Reader {
     }
 };
 
-struct Track {
-    unsigned ticks = 0;
-    bool plays = false;
-};
-
 /// abc2midi spells out the status of every event, so there is no running status to follow.
-Track readTrack(Reader events, std::set<unsigned>& microsecondsPerBeat) {
-    Track track;
+unsigned ticksOfTrack(Reader events, std::set<unsigned>& microsecondsPerBeat) {
+    unsigned ticks = 0;
     while (!events.rest.empty()) {
-        track.ticks += events.varyingNumber();
+        ticks += events.varyingNumber();
         const unsigned status = events.number(1);
         if (status == kMetaEvent) {
             const unsigned type = events.number(1);
@@ -59,11 +55,10 @@ Track readTrack(Reader events, std::set<unsigned>& microsecondsPerBeat) {
             if (type == kSetTempo) microsecondsPerBeat.insert(data.number(3));
         } else {
             const unsigned command = status >> 4;
-            track.plays |= command == 0x9;
             events.take(command == 0xC || command == 0xD ? 1 : 2);
         }
     }
-    return track;
+    return ticks;
 }
 
 }  // namespace
@@ -75,15 +70,13 @@ double midiSeconds(std::string_view midi) {
     const double ticksPerBeat = header.number(2);
 
     std::set<unsigned> microsecondsPerBeat;
-    std::set<long> beats;
-    while (!file.rest.empty()) {
-        const Track track = readTrack(file.chunk(), microsecondsPerBeat);
-        if (track.plays) beats.insert(std::lround(track.ticks / ticksPerBeat));
-    }
-    if (beats.empty() || *beats.begin() == 0) fail("it is silent");
+    unsigned ticks = 0;
+    while (!file.rest.empty()) ticks = std::max(ticks, ticksOfTrack(file.chunk(), microsecondsPerBeat));
+    // abc2midi ends each track a few ticks late.
+    const double beats = std::round(ticks / ticksPerBeat);
+    if (beats == 0) fail("it is silent");
     if (microsecondsPerBeat.size() != 1) fail("a tune keeps one tempo");
-    if (beats.size() > 1) fail("one voice lasts {} beats and another {}", *beats.begin(), *beats.rbegin());
-    return static_cast<double>(*beats.begin()) * *microsecondsPerBeat.begin() / 1e6;
+    return beats * *microsecondsPerBeat.begin() / 1e6;
 }
 
 }  // namespace bake

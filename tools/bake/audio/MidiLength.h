@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// How many seconds a MIDI file of one tempo lasts, to the nearest beat. Throws when its voices end apart.
+/// How many seconds a MIDI file lasts, to the nearest beat. Throws when its tempo changes.
 double midiSeconds(std::string_view midi);
 
 }  // namespace bake
