@@ -18,6 +18,11 @@ struct Color {
     }
 
     constexpr bool operator==(const Color&) const = default;
+    /// The colour seen through another.
+    constexpr Color operator*(Color other) const {
+        if (*this == Color{}) return other;
+        return {scaled(r, other.r), scaled(g, other.g), scaled(b, other.b), scaled(a, other.a)};
+    }
     /// The colour with red, green and blue multiplied by alpha, as the renderer takes it.
     constexpr Color premultiplied() const { return {scaled(r, a), scaled(g, a), scaled(b, a), a}; }
     /// The colour made as much fainter as `opacity` is below 255.

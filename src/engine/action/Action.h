@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Easing.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Node;
+
+/// One run of an action on a node. A callback may stop it at any moment.
+struct Performance {
+    Node& node;
+    bool stopped = false;
+};
+
+/// What an action does. After it has finished it can be started again.
+class Step {
+public:
+    virtual ~Step() = default;
+
+    virtual void start(Node& node) = 0;
+    /// Lets that much time pass. Once the step has finished, gives the time that it did not need.
+    virtual std::optional<double> advance(Performance& performance, double seconds) = 0;
+    virtual void setEasing(Easing) {}
+};
+
+/// Something that a node does over time. The functions of "Actions.h" make them and `Node::run` runs them.
+using Action = std::unique_ptr<Step>;
+
+}  // namespace engine

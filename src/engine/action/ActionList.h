@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/action/Action.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// The actions of one node. Any of them may add and stop others, or itself, while it runs.
+class ActionList {
+public:
+    static constexpr int kNoTag = -1;
+
+    /// Adds an action, which first advances in the tick after `tick`.
+    void add(Node& node, Action action, int tag, std::uint64_t tick);
+    void stopAll();
+    /// Stops the oldest action with that tag.
+    void stop(int tag);
+    bool has(int tag) const;
+    int count() const;
+    /// Advances the actions in the order in which they were added.
+    void advance(double seconds, std::uint64_t tick);
+    /// Frees the actions that have ended, and tells whether any is left. Not to be called from inside one.
+    bool sweep();
+
+private:
+    struct Entry {
+        Performance performance;
+        Action action;
+        int tag;
+        std::uint64_t addedInTick;
+        bool started = false;
+    };
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace engine

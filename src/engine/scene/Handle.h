@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+/// A counted handle: the node lives for as long as one of these names it.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* node) : owner_(node ? node->shared_from_this() : nullptr), node_(node) {}
+    Ref(T& node) : Ref(&node) {}
+
+    T* get() const { return owner_ ? node_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return owner_ != nullptr; }
+
+private:
+    std::shared_ptr<const Node> owner_;
+    T* node_ = nullptr;
+};
+
+/// A handle that does not own: it reads as empty once the node is gone. Nodes go only between frames, so what `get`
+/// gives is good for the rest of the frame.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    Weak(T* node) : node_(node) {
+        if (node) owner_ = node->weak_from_this();
+    }
+    Weak(T& node) : Weak(&node) {}
+
+    T* get() const { return owner_.expired() ? nullptr : node_; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return !owner_.expired(); }
+
+private:
+    std::weak_ptr<const Node> owner_;
+    T* node_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/scene/Scheduler.h"
+
+#include "engine/scene/Node.h"
+
+#include <utility>
+
+namespace engine {
+
+void Scheduler::enlist(Node& node) {
+    if (!std::exchange(node.enlisted_, true)) busy_.emplace_back(node);
+}
+
+void Scheduler::keep(Node& node) { kept_.emplace_back(node); }
+
+void Scheduler::tick(double seconds) {
+    ++tick_;
+    // By index, and only those that were here before: a callback may enlist more.
+    for (std::size_t i = 0, count = busy_.size(); i < count; ++i) {
+        Node& node = *busy_[i];
+        node.actions_.advance(seconds, tick_);
+        if (node.updates_ && node.running_ && !node.paused_) node.update(static_cast<float>(seconds));
+    }
+}
+
+void Scheduler::endFrame() {
+    std::erase_if(busy_, [](const Ref<Node>& node) {
+        const bool hasActions = node->actions_.sweep();
+        node->enlisted_ = node->running_ && (hasActions || node->updates_);
+        return !node->enlisted_;
+    });
+    kept_.clear();
+}
+
+}  // namespace engine
