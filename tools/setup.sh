@@ -36,13 +36,13 @@ install_packages() {
     "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
-# Configures a preset, with any further arguments for CMake, and builds it.
+# Configures a preset, with any further arguments for CMake, and builds one of its targets.
 build() {
-    local preset=$1
-    shift
+    local preset=$1 target=$2
+    shift 2
     say "Building into build/$preset"
     cmake -S "$root" --preset "$preset" --log-level=WARNING "$@"
-    cmake --build "$root/build/$preset" --parallel "$(job_count)"
+    cmake --build "$root/build/$preset" --target "$target" --parallel "$(job_count)"
 }
 
 # One job for each processor, as far as the memory allows a gigabyte for each. CMAKE_BUILD_PARALLEL_LEVEL overrides it.
