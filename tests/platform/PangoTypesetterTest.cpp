@@ -37,11 +37,8 @@ struct PangoTypesetterTest : testing::Test {
 TEST_F(PangoTypesetterTest, WrapsBetweenWordsAndShrinksAWordRatherThanBreakIt) {
     const struct {
         std::string first, space, second;
-    } cases[] = {{"wonderful", " ", "dress"},
-                 {"красивое", " ", "платье"},
-                 {"ตุ๊กตา", "", "สวย"},
-                 {"아름다운", " ", "드레스를"},
-                 {"الفستان", " ", "جميل"}};
+    } cases[] = {{"wonderful", " ", "dress"},   {"красивое", " ", "платье"},   {"ตุ๊กตา", "", "สวย"},
+                 {"すてきな", " ", "ドレスを"}, {"아름다운", " ", "드레스를"}, {"الفستان", " ", "جميل"}};
     for (const auto& [first, space, second] : cases) {
         SCOPED_TRACE(first);
         const std::string both = first + space + second;
@@ -67,6 +64,14 @@ TEST_F(PangoTypesetterTest, NeverClipsInk) {
         const double whole = Ink(paint("\n  " + text + "  \n", style)).amount;
         EXPECT_NEAR(Ink(paint(text, style)).amount / whole, 1, 0.003) << text;
     }
+}
+
+TEST_F(PangoTypesetterTest, AThaiToneMarkStandsAboveItsVowel) {
+    const auto heightOf = [&](const char* text) {
+        const Ink ink(paint(text, {.fontSize = 60}));
+        return ink.bottom - ink.top;
+    };
+    EXPECT_GT(heightOf("ที่"), heightOf("ที") + 8);
 }
 
 TEST_F(PangoTypesetterTest, ArabicJoinsAndStartsFromTheRight) {
