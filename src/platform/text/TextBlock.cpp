@@ -68,8 +68,8 @@ void setFont(PangoLayout* layout, const char* text, PangoLanguage* language, boo
 /// Korean, and the kana of children's books, have spaces between words, yet Pango would break after any syllable.
 bool hasSpacedSyllables(const char* text) {
     if (uses(text, G_UNICODE_SCRIPT_HANGUL)) return true;
-    return uses(text, G_UNICODE_SCRIPT_HIRAGANA) && !uses(text, G_UNICODE_SCRIPT_HAN) &&
-           std::string_view(text).find(' ') != std::string_view::npos;
+    const bool kana = uses(text, G_UNICODE_SCRIPT_HIRAGANA) || uses(text, G_UNICODE_SCRIPT_KATAKANA);
+    return kana && !uses(text, G_UNICODE_SCRIPT_HAN);
 }
 
 void breakOnlyAtSpaces(PangoLayout* layout, std::string_view text) {
