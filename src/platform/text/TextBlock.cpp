@@ -60,7 +60,7 @@ void setFont(PangoLayout* layout, const char* text, PangoLanguage* language, boo
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
-    pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
     pango_font_description_set_absolute_size(font.get(), TextBlock::kFontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 }
