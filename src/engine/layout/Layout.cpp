@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/scene/Label.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/LoadingBar.h"
 
 namespace engine {
@@ -121,8 +122,8 @@ private:
                 return bar;
             }
             case Kind::Include: return LayoutBuilder(element.file, this).build(element.only);
+            case Kind::Skeleton: return Skeleton::load(element.file);
             case Kind::Particles:
-            case Kind::Skeleton:
             case Kind::Layout:
             case Kind::Node: break;
         }
