@@ -36,6 +36,15 @@ std::optional<std::string> Assets::read(std::string_view file) {
     return path ? std::optional(contentOf(*path)) : std::nullopt;
 }
 
+std::vector<Dictionary> Assets::dictionaries(std::string_view file) {
+    try {
+        if (const std::optional<std::string> content = read(file)) return parseDictionaries(*content);
+    } catch (const std::runtime_error& error) {
+        reportMalformed(file, error.what());
+    }
+    return {};
+}
+
 Image Assets::image(std::string_view file) {
     const std::optional<std::string> path = locate(file);
     return path ? imageAt(*path) : Image{};

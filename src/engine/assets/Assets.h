@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/PropertyList.h"
 #include "engine/base/Image.h"
 
 #include <map>
@@ -24,6 +25,8 @@ public:
     std::optional<std::string> locate(std::string_view file);
     /// The content of a file; none when it is missing, which is reported.
     std::optional<std::string> read(std::string_view file);
+    /// A property list whose root is an array; empty when it is missing or malformed, which is reported.
+    std::vector<Dictionary> dictionaries(std::string_view file);
     /// The pixels of a picture at one pixel a unit; empty when it is missing or malformed, which is reported.
     Image image(std::string_view file);
     /// The pixels of the picture at that full path.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/layout/LayoutFile.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/LoadingBar.h"
@@ -123,7 +124,7 @@ private:
             }
             case Kind::Include: return LayoutBuilder(element.file, this).build(element.only);
             case Kind::Skeleton: return Skeleton::load(element.file);
-            case Kind::Particles:
+            case Kind::Particles: return make<ParticleSystem>(element.file);
             case Kind::Layout:
             case Kind::Node: break;
         }

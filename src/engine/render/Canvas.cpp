@@ -56,7 +56,9 @@ void Canvas::drawQuad(Texture* texture, const std::array<Corner, 4>& corners, Bl
     if (texture && texture->levels_.empty()) return;
     use(texture ? texture->levels_.front().get() : nullptr, blend);
     for (const Corner& corner : corners) {
-        add(corner.position, corner.color.premultiplied(), texture ? uvOf(texture->ink_, corner.inTexture) : Vec2{});
+        const Vec2 uv = texture ? uvOf(texture->ink_, corner.inTexture) : Vec2{};
+        add(corner.position, corner.color.premultiplied(),
+            {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)});
     }
 }
 
