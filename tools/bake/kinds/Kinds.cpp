@@ -17,6 +17,7 @@ constexpr Kind kKinds[] = {
     {"skeleton", 1, planSkeleton},
     {"texts", 1, planTexts},
     {"layout", 1, planLayout},
+    {"particle", 1, planParticle},
     {"sound", 1, planSound},
     {"music", 1, planMusic},
 };

@@ -15,6 +15,8 @@ Recipe planPicture(const Rule& rule, Sources& sources);
 Recipe planSkeleton(const Rule& rule, Sources& sources);
 /// A layout, checked.
 Recipe planLayout(const Rule& rule, Sources& sources);
+/// A section of a `.particle` file as a property list, checked.
+Recipe planParticle(const Rule& rule, Sources& sources);
 /// A `.sound` script as an MP3.
 Recipe planSound(const Rule& rule, Sources& sources);
 /// An ABC tune as an MP3 that loops.
