@@ -1,7 +1,7 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
@@ -13,24 +13,6 @@ namespace engine {
 namespace {
 
 using Kind = LayoutElement::Kind;
-
-/// The layout files that have been read. They are small, and stay for the rest of the run.
-class LayoutLibrary {
-public:
-    const LayoutElement* get(std::string_view file) {
-        if (const auto known = files_.find(file); known != files_.end()) return &known->second;
-        try {
-            const std::optional<std::string> content = assets().read(file);
-            if (content) return &files_.emplace(file, parseLayout(*content)).first->second;
-        } catch (const LayoutError& error) {
-            assets().reportMalformed(file, error.what());
-        }
-        return nullptr;
-    }
-
-private:
-    std::map<std::string, LayoutElement, std::less<>> files_;
-};
 
 template <class Picture>
 Picture& makePicture(const LayoutElement& element) {
@@ -73,7 +55,7 @@ public:
 
     /// Builds the root with the children that `only` names, or with all when it names none.
     Layout& build(const std::vector<std::string>& only) {
-        const LayoutElement* root = Engine::current().single<LayoutLibrary>().get(file_);
+        const LayoutElement* root = parsedFile<parseLayout>(file_);
         if (!root) return layout_;
         if (includesItself()) {
             assets().reportMalformed(file_, "it includes itself");

@@ -1,12 +1,11 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace engine {
 
@@ -15,29 +14,11 @@ namespace {
 /// Stepping round by the golden ratio spreads any number of headings evenly.
 constexpr float kHeadingStep = std::numbers::phi_v<float> - 1;
 
-/// The particle files that have been read. They are small, and stay for the rest of the run.
-class ParticleLibrary {
-public:
-    const ParticleFile* get(std::string_view file) {
-        if (const auto known = files_.find(file); known != files_.end()) return &known->second;
-        try {
-            const std::optional<std::string> content = assets().read(file);
-            if (content) return &files_.emplace(file, parseParticles(*content)).first->second;
-        } catch (const std::runtime_error& error) {
-            assets().reportMalformed(file, error.what());
-        }
-        return nullptr;
-    }
-
-private:
-    std::map<std::string, ParticleFile, std::less<>> files_;
-};
-
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view file) : name_(file) {
     if (file.empty()) return;
-    file_ = Engine::current().single<ParticleLibrary>().get(file);
+    file_ = parsedFile<parseParticles>(file);
     if (file_ && Engine::current().ports().renderer.draws()) {
         for (const std::string& picture : file_->pictures) textures_.push_back(textures().get(picture));
     }
