@@ -34,6 +34,10 @@ void Node::bringToLife(std::unique_ptr<Node> node) {
 
 bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
 
+void Node::stretchTo(Size covered) {
+    if (size_.width > 0 && size_.height > 0) setScale(covered.width / size_.width, covered.height / size_.height);
+}
+
 void Node::setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
 
 Transform Node::toParentTransform() const {

@@ -58,6 +58,8 @@ public:
     float scaleY() const { return scale_.y; }
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScale(float x, float y) { scale_ = {x, y}; }
+    /// Scales each axis so that the node covers that size. One without a size stays as it is.
+    void stretchTo(Size covered);
     /// In degrees, clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }

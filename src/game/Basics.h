@@ -1,0 +1,49 @@
+#pragma once
+
+// What nearly every file of the game needs.
+
+#include "engine/Engine.h"
+#include "engine/base/Format.h"
+
+namespace game {
+
+using namespace engine;
+
+/// The size that most layouts are drawn for.
+constexpr Size kDesignSize{1024, 768};
+/// The size that the title screen's buttons and the dialogs behind them are drawn for.
+constexpr Size kLowDesignSize{1024, 680};
+
+/// Gives a manager its `getInstance`: the one object of its class, made on first use and kept as long as the engine
+/// runs. Its constructor must not ask for it.
+template <class T>
+class Singleton {
+public:
+    Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+
+    static T& getInstance() { return Engine::current().single<T>(); }
+};
+
+}  // namespace game
+
+/// A field with its `getName` and `setName`, and its value at the start. What follows it in the class is public.
+#define GAME_PROPERTY(Type, Name, ...)                         \
+private:                                                       \
+    Type Name##_{__VA_ARGS__};                                 \
+                                                               \
+public:                                                        \
+    Type get##Name() const { return Name##_; }                 \
+    void set##Name(Type value) { Name##_ = std::move(value); } \
+    static_assert(true)
+
+/// A node that is remembered but not owned, with its `getName` and `setName`. It reads as none once the node is gone.
+#define GAME_NODE_PROPERTY(Type, Name)                \
+private:                                              \
+    engine::Weak<Type> Name##_;                       \
+                                                      \
+public:                                               \
+    Type* get##Name() const { return Name##_.get(); } \
+    void set##Name(Type* node) { Name##_ = node; }    \
+    static_assert(true)
