@@ -1,0 +1,108 @@
+#include "playtest/Playtest.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
+#include "game/app/GameApplication.h"
+#include "platform/http/CurlTransport.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/store/SqliteSaveFile.h"
+#include "platform/system/Folders.h"
+#include "platform/text/PangoTypesetter.h"
+
+namespace playtest {
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+std::unique_ptr<SaveFile> saveFileIn(const std::string& folder) {
+    if (folder.empty()) return std::make_unique<MemorySaveFile>();
+    return std::make_unique<SqliteSaveFile>(folder);
+}
+
+std::unique_ptr<HttpTransport> transportTo(const std::string& server) {
+    if (server.empty()) return std::make_unique<OfflineTransport>();
+    return std::make_unique<CurlTransport>();
+}
+
+}  // namespace
+
+Playtest::Playtest(Options options)
+    : clock(options.clock),
+      options_(std::move(options)),
+      codec_(std::make_unique<SdlImageCodec>()),
+      typesetter_(std::make_unique<PangoTypesetter>()),
+      saveFile_(saveFileIn(options_.saveDir)) {
+    if (options_.draw) window_ = std::make_unique<SdlWindow>(WindowOptions{.size = options_.size, .offscreen = true});
+    host.answers["getLanguage"] = options_.language;
+}
+
+Playtest::~Playtest() = default;
+
+Engine& Playtest::engine() {
+    if (!engine_) throw Failure("the game has not been started");
+    return *engine_;
+}
+
+void Playtest::start() {
+    if (engine_) throw Failure("the game is already running");
+    transport_ = transportTo(options_.server);
+    Renderer& renderer = window_ ? window_->renderer() : quietRenderer_;
+    engine_ =
+        std::make_unique<Engine>(Ports{renderer, *codec_, *typesetter_, audio, *saveFile_, *transport_, host, clock},
+                                 Settings{.windowSize = options_.size,
+                                          .assetFolder = assetFolder(),
+                                          .seed = options_.seed,
+                                          .server = options_.server});
+    if (!engine_->launch(std::make_unique<game::GameApplication>())) throw Failure("the game did not launch");
+    frame();
+}
+
+void Playtest::stop() {
+    engine_.reset();
+    audio.stopAllEffects();
+    audio.stopMusic();
+}
+
+void Playtest::frame() {
+    Engine& running = engine();
+    clock.advance(Engine::kFrameSeconds);
+    running.update();
+}
+
+void Playtest::wait(double seconds) {
+    engine();
+    for (long long frames = std::llround(seconds / Engine::kFrameSeconds); frames > 0; --frames) frame();
+}
+
+void Playtest::touch(TouchPhase phase, Vec2 point) {
+    engine().touch(phase, point);
+    frame();
+}
+
+void Playtest::tap(Vec2 point) {
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void Playtest::drag(const std::vector<Vec2>& points) {
+    constexpr float kPixelsPerFrame = 16;
+    constexpr int kRestingFrames = 10;
+    touch(TouchPhase::Began, points.front());
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const float steps = std::ceil((points[leg] - points[leg - 1]).length() / kPixelsPerFrame);
+        for (float step = 1; step <= steps; ++step)
+            touch(TouchPhase::Moved, mix(points[leg - 1], points[leg], step / steps));
+    }
+    for (int i = 0; i < kRestingFrames; ++i) touch(TouchPhase::Moved, points.back());
+    touch(TouchPhase::Ended, points.back());
+}
+
+void Playtest::shot(const std::string& file) {
+    if (!window_) throw Failure("a shot needs --draw");
+    if (!codec_->savePng(engine().screenshot(), file)) throw Failure(format("cannot write {}", file));
+}
+
+}  // namespace playtest
