@@ -10,6 +10,10 @@
 #include "platform/system/Folders.h"
 #include "platform/text/PangoTypesetter.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace playtest {
 
 using namespace engine;
@@ -22,9 +26,40 @@ std::unique_ptr<SaveFile> saveFileIn(const std::string& folder) {
     return std::make_unique<SqliteSaveFile>(folder);
 }
 
+/// Virtual time would outrun any server. So a frame waits for the answers that are due, which also makes them arrive
+/// in the same frame on every run; only when the server stalls does the game go on without them.
+class PatientTransport final : public HttpTransport {
+public:
+    void start(int id, const std::string& url) override {
+        network_.start(id, url);
+        deadlines_[id] = std::chrono::steady_clock::now() + kPatience;
+    }
+
+    std::vector<Finished> poll() override {
+        std::vector<Finished> answers;
+        while (true) {
+            for (Finished& answer : network_.poll()) {
+                deadlines_.erase(answer.id);
+                answers.push_back(std::move(answer));
+            }
+            std::erase_if(deadlines_, [](auto& request) { return request.second < std::chrono::steady_clock::now(); });
+            if (deadlines_.empty()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::ranges::sort(answers, {}, &Finished::id);
+        return answers;
+    }
+
+private:
+    static constexpr std::chrono::seconds kPatience{1};
+
+    CurlTransport network_;
+    std::map<int, std::chrono::steady_clock::time_point> deadlines_;
+};
+
 std::unique_ptr<HttpTransport> transportTo(const std::string& server) {
     if (server.empty()) return std::make_unique<OfflineTransport>();
-    return std::make_unique<CurlTransport>();
+    return std::make_unique<PatientTransport>();
 }
 
 }  // namespace
