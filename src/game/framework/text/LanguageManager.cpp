@@ -1,12 +1,10 @@
 #include "game/framework/text/LanguageManager.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/PropertyList.h"
 #include "game/app/host/SDKManager.h"
 #include "game/data/LocalManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace game {
 
@@ -25,16 +23,6 @@ constexpr Language kLanguages[] = {
     {"riyu", "ja"},        {"taiyu", "th"},   {"deyu", "de"},
 };
 
-std::vector<Dictionary> entriesOf(const Language& language) {
-    const std::string file = format("language/language_{}.xml", language.fileWord);
-    try {
-        if (const auto content = assets().read(file)) return parseDictionaries(*content);
-    } catch (const std::runtime_error& error) {
-        assets().reportMalformed(file, error.what());
-    }
-    return {};
-}
-
 std::string_view languageCode(std::string_view locale) { return locale.substr(0, locale.find_first_of("_-.@:")); }
 
 }  // namespace
@@ -51,7 +39,8 @@ void LanguageManager::readLanguage() {
     Locale locale{.translate = [this](std::string_view key) { return getInfo(key); }};
     if (language_ >= 1 && language_ <= std::ssize(kLanguages)) {
         const Language& language = kLanguages[language_ - 1];
-        for (Dictionary& entry : entriesOf(language)) texts_.emplace(entry["id"], entry["info"]);
+        for (Dictionary& entry : assets().dictionaries(format("language/language_{}.xml", language.fileWord)))
+            texts_.emplace(entry["id"], entry["info"]);
         locale.language = language.tag;
     }
     Engine::current().setLocale(std::move(locale));

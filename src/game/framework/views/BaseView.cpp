@@ -6,6 +6,7 @@
 #include "game/framework/text/LanguageManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game {
 
@@ -15,19 +16,27 @@ constexpr std::string_view kDimmerName = "grayLayer";
 constexpr float kPopSeconds = 0.5f;
 constexpr int kFirstPopupPriority = -2;
 
+/// The touch priority of each open popup.
+struct PopupPriorities : std::map<const BaseView*, int> {};
+
 bool canBeSeen(const Node* node) { return node && node->opacity() != 0 && node->isShown(); }
 
 }  // namespace
 
 void BaseView::addSUIEvent() {
     DataManager& data = DataManager::getInstance();
-    listenForTouches(kFirstPopupPriority - data.getSUIView_index());
+    auto& open = Engine::current().single<PopupPriorities>();
+    int priority = kFirstPopupPriority - data.getSUIView_index();
+    // The count alone is not enough once an older popup has closed beneath a newer one.
+    for (const auto& [popup, taken] : open) priority = std::min(priority, taken - 1);
+    listenForTouches(open[this] = priority);
     data.setSUIView_index(data.getSUIView_index() + 1);
 }
 
 void BaseView::removeSUIEvent() {
     DataManager& data = DataManager::getInstance();
     stopListeningForTouches();
+    Engine::current().single<PopupPriorities>().erase(this);
     data.setSUIView_index(std::max(0, data.getSUIView_index() - 1));
 }
 
