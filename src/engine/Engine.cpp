@@ -56,7 +56,6 @@ Engine::Engine(const Ports& ports, Settings settings) : inside_(std::make_unique
 
 Engine::~Engine() {
     store().commit();
-    inside_.reset();
     current_ = nullptr;
 }
 
@@ -106,10 +105,7 @@ void Engine::enterForeground() {
 }
 
 void Engine::runScene(Scene& scene) {
-    if (Scene* old = this->scene()) {
-        scheduler().keep(*old);
-        old->leaveScene();
-    }
+    if (Scene* old = this->scene()) old->leaveScene();
     inside_->scene = scene;
     scene.setSize(windowSize());
     scene.enterScene();

@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace {
-/// Where a point of a texture's units lies in its inked part, from 0 to 1 and from the top left.
-Vec2 uvOf(const Rect& ink, Vec2 point) { return {(point.x - ink.x) / ink.width, (ink.top() - point.y) / ink.height}; }
+/// Where a point of a texture's units lies in its inked part, from 0 to 1 and from the top left. It must not
+/// stray outside even by rounding, or the renderer refuses the whole batch.
+Vec2 uvOf(const Rect& ink, Vec2 point) {
+    return {std::clamp((point.x - ink.x) / ink.width, 0.0f, 1.0f),
+            std::clamp((ink.top() - point.y) / ink.height, 0.0f, 1.0f)};
+}
 }  // namespace
 
 void Canvas::paintWindow(Size size, const std::function<void()>& scene) {
@@ -57,8 +61,7 @@ void Canvas::drawQuad(Texture* texture, const std::array<Corner, 4>& corners, Bl
     use(texture ? texture->levels_.front().get() : nullptr, blend);
     for (const Corner& corner : corners) {
         const Vec2 uv = texture ? uvOf(texture->ink_, corner.inTexture) : Vec2{};
-        add(corner.position, corner.color.premultiplied(),
-            {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)});
+        add(corner.position, corner.color.premultiplied(), uv);
     }
 }
 

@@ -7,7 +7,11 @@ namespace engine {
 
 class Node;
 
-/// A counted handle: the node lives for as long as one of these names it.
+namespace detail {
+void keepToEndOfFrame(std::shared_ptr<const Node> node);
+}
+
+/// A counted handle: the node lives for as long as one of these names it, and then to the end of the frame.
 template <class T>
 class Ref {
 public:
@@ -15,6 +19,16 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* node) : owner_(node ? node->shared_from_this() : nullptr), node_(node) {}
     Ref(T& node) : Ref(&node) {}
+    Ref(const Ref&) = default;
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(Ref other) noexcept {
+        owner_.swap(other.owner_);
+        node_ = other.node_;
+        return *this;
+    }
+    ~Ref() {
+        if (owner_.use_count() == 1) detail::keepToEndOfFrame(std::move(owner_));
+    }
 
     T* get() const { return owner_ ? node_ : nullptr; }
     T* operator->() const { return get(); }

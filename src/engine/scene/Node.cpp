@@ -28,7 +28,7 @@ Node::~Node() {
 
 void Node::bringToLife(std::unique_ptr<Node> node) {
     const std::shared_ptr<Node> shared = std::move(node);
-    scheduler().keep(*shared);
+    scheduler().keep(shared);
     shared->onCreate();
 }
 
@@ -113,7 +113,6 @@ void Node::link(Node& node) {
 }
 
 void Node::unlink(Node& node) {
-    scheduler().keep(node);
     children_.erase(std::ranges::find(children_, &node, &Ref<Node>::get));
     node.parent_ = nullptr;
 }

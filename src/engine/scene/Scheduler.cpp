@@ -1,16 +1,19 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 
 #include <utility>
 
 namespace engine {
 
+void detail::keepToEndOfFrame(std::shared_ptr<const Node> node) {
+    if (Engine::exists()) Engine::current().scheduler().keep(std::move(node));
+}
+
 void Scheduler::enlist(Node& node) {
     if (!std::exchange(node.enlisted_, true)) busy_.emplace_back(node);
 }
-
-void Scheduler::keep(Node& node) { kept_.emplace_back(node); }
 
 void Scheduler::tick(double seconds) {
     ++tick_;
@@ -28,7 +31,8 @@ void Scheduler::endFrame() {
         node->enlisted_ = node->running_ && (hasActions || node->updates_);
         return !node->enlisted_;
     });
-    kept_.clear();
+    // A node that goes lets go of its children, which are then kept in their turn.
+    while (!kept_.empty()) std::exchange(kept_, {}).clear();
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     /// Ticks the node from now on, for as long as it is in the scene and busy.
     void enlist(Node& node);
     /// Keeps the node alive to the end of the frame.
-    void keep(Node& node);
+    void keep(std::shared_ptr<const Node> node) { kept_.push_back(std::move(node)); }
     void tick(double seconds);
     /// Lets go of the nodes that are idle or were only kept.
     void endFrame();
@@ -23,7 +23,7 @@ public:
 
 private:
     std::vector<Ref<Node>> busy_;
-    std::vector<Ref<Node>> kept_;
+    std::vector<std::shared_ptr<const Node>> kept_;
     std::uint64_t tick_ = 0;
 };
 
