@@ -1,0 +1,84 @@
+#include "game/framework/pixels/ColorManager.h"
+
+#include "engine/assets/Assets.h"
+
+#include <cstring>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+/// The alpha of a pixel that the fill under way has painted.
+constexpr std::uint8_t kPainted = 254;
+constexpr int kAlpha = 3;
+
+void addNeighbours(std::vector<DRAWCOLOR>& list, int x, int y) {
+    for (const DRAWCOLOR neighbour : {DRAWCOLOR{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+        list.push_back(neighbour);
+}
+
+}  // namespace
+
+void ColorManager::addColorImage(Sprite& sprite, std::string_view file) {
+    image_ = assets().image(file);
+    sprite_ = sprite;
+}
+
+void ColorManager::drawColor(Vec2 point, Color colour) {
+    if (sprite_ && fillAt(sprite_->toLocal(point), colour)) showFill();
+}
+
+void ColorManager::drawCircleColor(Vec2 point, Color colour) {
+    if (!sprite_) return;
+    for (const Vec2 offset : {Vec2{}, {-10, 0}, {0, 10}, {10, 0}, {0, -10}})
+        fillAt(sprite_->toLocal(point) + offset, colour);
+    showFill();
+}
+
+bool ColorManager::fillAt(Vec2 local, Color colour) {
+    if (!onClickColor(wholePart(local.x), wholePart(local.y))) return false;
+    decodeDrawImage(local, colour);
+    return true;
+}
+
+void ColorManager::showFill() {
+    showImage(*sprite_, image_);
+    drawImageEnd();
+}
+
+bool ColorManager::onClickColor(int x, int y) {
+    const std::uint8_t* pixel = isOnImage(image_, x, y) && x < image_.width ? pixelAt(image_, x, y) : nullptr;
+    if (!pixel || Color{pixel[0], pixel[1], pixel[2]} == kBlack) return false;
+    picked_ = {pixel[0], pixel[1], pixel[2]};
+    return true;
+}
+
+void ColorManager::decodeDrawImage(Vec2 point, Color colour) {
+    std::vector<DRAWCOLOR> front;
+    addNeighbours(front, wholePart(point.x), wholePart(point.y));
+    while (!front.empty()) {
+        for (const auto [x, y] : std::exchange(front, {})) {
+            if (drawImage(x, y, colour)) addNeighbours(front, x, y);
+        }
+    }
+}
+
+bool ColorManager::drawImage(int x, int y, Color colour) {
+    // Past the left or right edge lies another row, which the fill must not leak into.
+    std::uint8_t* pixel = x >= 0 && x < image_.width ? pixelAt(image_, x, y) : nullptr;
+    if (!pixel || Color{pixel[0], pixel[1], pixel[2], pixel[kAlpha]} != picked_) return false;
+    colour.a = kPainted;
+    std::memcpy(pixel, &colour, Image::kPixelBytes);
+    return true;
+}
+
+void ColorManager::drawImageEnd() {
+    for (int y = 0; y < image_.height; ++y) {
+        for (int x = 0; x < image_.width; ++x) {
+            if (std::uint8_t* pixel = pixelAt(image_, x, y); pixel && pixel[kAlpha] == kPainted) pixel[kAlpha] = 255;
+        }
+    }
+}
+
+}  // namespace game
