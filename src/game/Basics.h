@@ -14,6 +14,9 @@ constexpr Size kDesignSize{1024, 768};
 /// The size that the title screen's buttons and the dialogs behind them are drawn for.
 constexpr Size kLowDesignSize{1024, 680};
 
+/// How many whole points of the window's left edge a notch covers.
+inline float safeAreaShift() { return static_cast<float>(static_cast<int>(Engine::current().settings().leftInset)); }
+
 /// Gives a manager its `getInstance`: the one object of its class, made on first use and kept as long as the engine
 /// runs. Its constructor must not ask for it.
 template <class T>

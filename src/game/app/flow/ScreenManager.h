@@ -24,6 +24,14 @@ enum CURRENTSCENE : int {
     SCENE_PAIDUI,   ///< the stage show
 };
 
+/// The make-up studio, as the scene flow sees it.
+class FaceKeeper {
+public:
+    virtual ~FaceKeeper() = default;
+    /// Keeps a picture of the made-up face, for the screens that follow.
+    virtual void onSaveFace() = 0;
+};
+
 /// Switches between the screens, and knows how the window compares with what was drawn for it.
 class ScreenManager : public Singleton<ScreenManager> {
 public:

@@ -1,0 +1,20 @@
+// The one place where the scene flow knows the areas of the game.
+
+#include "game/app/flow/Scenes.h"
+
+#include "game/app/flow/LogoView.h"
+#include "game/app/title/HomeView.h"
+
+namespace game {
+
+Node* makeSceneView(CURRENTSCENE scene) {
+    switch (scene) {
+        case SCENE_LOGO: return &make<LogoView>();
+        case SCENE_HOME: return &make<HomeView>();
+        default: return nullptr;
+    }
+}
+
+void startCycles() {}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/app/host/RewardVideoViews.h"
+
+#include "game/app/flow/ScreenManager.h"
+
+namespace game {
+
+void RewardVideoLockView::addLockPng() {
+    add<Sprite>("lock_ad.png");
+    setName(kName);
+}
+
+void RewardVideoLoadingView::onRun() {
+    constexpr Size kUprightDesignSize{680, 1024};
+    addGrayLayer();
+    auto& spinner = add<Sprite>("rewardvideo/video_loading.png");
+    spinner.setPosition(windowSize().centre());
+    spinner.setScale(ScreenManager::getScreenBigScale(kUprightDesignSize));
+    spinner.run(forever(sequence(rotateTo(1, 180), rotateTo(1, 360), call([&spinner] { spinner.setRotation(0); }))));
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/app/privacy/YinSiZhengCeKuangView.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "game/app/flow/ScreenManager.h"
+#include "game/app/host/SDKManager.h"
+#include "game/app/privacy/YinSiZhengCeManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kSpinnerName = "video_loading";
+constexpr float kTextWidth = 1000;
+constexpr float kRoomBelowText = 50;
+
+bool isPastLogo() {
+    const CURRENTSCENE scene = ScreenManager::getInstance().getCurrentScene();
+    return scene != SCENE_NONE && scene != SCENE_LOGO;
+}
+
+}  // namespace
+
+void YinSiZhengCeKuangView::onEnter() {
+    if (isPastLogo()) SDKManager::getInstance().hideBanner();
+    SUIView::onEnter();
+}
+
+void YinSiZhengCeKuangView::onExit() {
+    if (isPastLogo()) SDKManager::getInstance().showBanner();
+    SUIView::onExit();
+}
+
+void YinSiZhengCeKuangView::onRun() {
+    loadBackground("yinsizhengcekuang/yinsizhengcekuang_heng_bj.csb", kLowDesignSize);
+    closeBar_ = addChild(ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng_close.csb",
+                                                          ALIGN_TOP_CENTER, SCALE_FULL_WIDTH, kLowDesignSize));
+    if (YinSiZhengCeManager::getInstance().getYinSiNeiRong().empty()) {
+        auto& spinner = add<Sprite>("yinsizhengcekuang/video_loading.png");
+        spinner.setName(kSpinnerName);
+        spinner.setScale(ScreenManager::getScreenSmallScale());
+        spinner.setPosition(windowSize().centre());
+        spinner.run(forever(rotateBy(8, 360)));
+    }
+    addBuJu();
+    addNeiRong();
+}
+
+void YinSiZhengCeKuangView::addBuJu() {
+    closeBar_->setX(closeBar_->position().x + safeAreaShift());
+    auto& notch = add<Sprite>("hei.png");
+    notch.setAnchor({0, 0.5f});
+    notch.setPosition(windowSize().at({0, 0.5f}));
+    notch.stretchTo({safeAreaShift(), windowSize().height});
+}
+
+void YinSiZhengCeKuangView::addNeiRong() {
+    const std::string text = YinSiZhengCeManager::getInstance().getYinSiNeiRong();
+    if (text.empty()) {
+        YinSiZhengCeManager::getInstance().addYinSiHttp();
+        return run(after(0.5f, [this] { addNeiRong(); }));
+    }
+    removeChild(kSpinnerName);
+    Node& page = ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng.csb", ALIGN_TOP_CENTER,
+                                                  SCALE_FIT, kLowDesignSize);
+    setUINode(&page);
+    auto& info = ui<Label>("info");
+    info.setBox({kTextWidth, 0});
+    info.setText(text);
+    info.setBox({kTextWidth, info.size().height + kRoomBelowText});
+
+    const Size window = windowSize();
+    const float barHeight = std::trunc(closeBar_->child("tiao").size().height * closeBar_->scaleY());
+    auto& scroll = add<ScrollView>(Size{window.width, window.height - barHeight}, ScrollView::Direction::Vertical);
+    scroll_ = scroll;
+    scroll.setName("scroll_view");
+    scroll.setPosition(toLocal({}));
+    scroll.setBounces(false);
+    scroll.container().addChild(page);
+    const float height = info.boundingBox().size.height * page.scaleX() + window.height / 4;
+    scroll.setContentSize({window.width, height});
+    page.setY(page.position().y + height - window.height);
+    scroll.setContentOffset(scroll.minOffset());
+}
+
+bool YinSiZhengCeKuangView::onTouchBegan(const Touch& touch, Event& event) {
+    if (!pressFirstAmong(touch, {&closeBar_->child("close")}) && scroll_) scroll_->onTouchBegan(touch, event);
+    return true;
+}
+
+void YinSiZhengCeKuangView::onTouchMoved(const Touch& touch, Event& event) {
+    if (!getClickNode() && scroll_) scroll_->onTouchMoved(touch, event);
+}
+
+void YinSiZhengCeKuangView::onTouchEnded(const Touch& touch, Event& event) {
+    if (getClickNode()) return removeFromParent();
+    if (scroll_) scroll_->onTouchEnded(touch, event);
+}
+
+}  // namespace game

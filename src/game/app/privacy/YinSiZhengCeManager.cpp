@@ -1,0 +1,75 @@
+#include "game/app/privacy/YinSiZhengCeManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/services/HttpClient.h"
+
+#include <rapidjson/document.h>
+
+namespace game {
+
+namespace {
+
+const rapidjson::Value* memberOf(const rapidjson::Value* object, const char* name) {
+    if (!object || !object->IsObject()) return nullptr;
+    const auto member = object->FindMember(name);
+    return member == object->MemberEnd() ? nullptr : &member->value;
+}
+
+/// Replaces everything from an opening mark to a closing one. When a closing mark comes first, the span reaches to the
+/// end of the line.
+void replaceSpans(std::string& line, char opening, char closing, std::string_view replacement) {
+    constexpr auto kNowhere = std::string::npos;
+    while (true) {
+        const std::size_t from = line.find(opening);
+        const std::size_t to = line.find(closing);
+        if (from == kNowhere || to == kNowhere) return;
+        line.replace(from, to > from ? to - from + 1 : kNowhere, replacement);
+    }
+}
+
+}  // namespace
+
+void YinSiZhengCeManager::addYinSiHttp() {
+    if (waiting_) return;
+    waiting_ = true;
+    http().get(Engine::current().settings().server + "/port/api/protocal?p_type=1",
+               [this](const HttpResponse& response) { onResponseCallback(response); });
+}
+
+void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
+    waiting_ = false;
+    if (!response.succeeded()) return logLine(format("http fail: {}", response.error));
+    rapidjson::Document answer;
+    answer.Parse<rapidjson::kParseIterativeFlag>(response.body.data(), response.body.size());
+    const rapidjson::Value* content = memberOf(memberOf(&answer, "data"), "p_content");
+    if (!content || !content->IsString()) return;
+    const std::string_view html(content->GetString(), content->GetStringLength());
+    logLine(format("http yinsizhengce neirong:{}", html));
+    decodeNeiRong(html);
+}
+
+void YinSiZhengCeManager::decodeNeiRong(std::string_view html) {
+    std::string text;
+    for (const std::string& paragraph : decodeNeiRongQie(html, "</p>")) {
+        for (const std::string& line : decodeNeiRongQie(paragraph, "<br/>")) text += decodeNeiRongQu(line) + '\n';
+    }
+    setYinSiNeiRong(std::move(text));
+}
+
+std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    if (!text.empty() || pieces.empty()) pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) {
+    replaceSpans(line, '<', '>', "");
+    replaceSpans(line, '&', ';', " ");
+    return line;
+}
+
+}  // namespace game
