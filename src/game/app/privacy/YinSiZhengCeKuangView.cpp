@@ -76,7 +76,7 @@ void YinSiZhengCeKuangView::addNeiRong() {
     scroll.setPosition(toLocal({}));
     scroll.setBounces(false);
     scroll.container().addChild(page);
-    const float height = info.boundingBox().size.height * page.scaleX() + window.height / 4;
+    const float height = info.boundingBox().height * page.scaleX() + window.height / 4;
     scroll.setContentSize({window.width, height});
     page.setY(page.position().y + height - window.height);
     scroll.setContentOffset(scroll.minOffset());
