@@ -1,0 +1,65 @@
+#include "game/areas/work/GongZuoManager.h"
+
+#include "game/data/LocalManager.h"
+#include "game/data/Saturated.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMinute = 60;
+
+void save() { LocalManager::getInstance().writeLocal_GongZuo(); }
+
+void reopen(GONGZUO_TYPE& job) {
+    job.kaishishijian = 0;
+    job.kaishiday = 0;
+    job.jieshu = false;
+    save();
+}
+
+}  // namespace
+
+int GONGZUO_TYPE::secondsLeft() const {
+    return std::max(0, saturated(std::int64_t{kaishishijian} + shichang - GongZuoManager::getCurrentTime()));
+}
+
+void GongZuoManager::initGongZuo() {
+    records_ = {
+        {.id = kHotDogJob, .shichang = 30 * kMinute, .gongzi = 300},
+        {.id = kCoffeeJob, .shichang = 120 * kMinute, .gongzi = 1000},
+    };
+}
+
+int GongZuoManager::getCurrentGongZuoTime() const {
+    int seconds = 0;
+    for (const GONGZUO_TYPE& job : records_) {
+        if (job.isRunning()) seconds = job.secondsLeft();
+    }
+    return seconds;
+}
+
+void GongZuoManager::addGongZuoKaiShi(int id) {
+    if (GONGZUO_TYPE* job = find(id)) {
+        job->kaishishijian = getCurrentTime();
+        job->kaishiday = dayOfMonth();
+    }
+    save();
+}
+
+void GongZuoManager::onTingZhiGongZuo() {
+    if (GONGZUO_TYPE* job = findIf(&GONGZUO_TYPE::isRunning)) reopen(*job);
+}
+
+void GongZuoManager::addGongZuoJieShu(int id) {
+    if (GONGZUO_TYPE* job = find(id)) job->jieshu = true;
+    save();
+}
+
+void GongZuoManager::initClearShiJian() {
+    for (GONGZUO_TYPE& job : records_) {
+        if (job.jieshu && job.kaishiday != dayOfMonth()) reopen(job);
+    }
+}
+
+}  // namespace game
