@@ -2,6 +2,7 @@
 
 #include "game/app/flow/ScreenManager.h"
 #include "game/data/DataManager.h"
+#include "game/framework/effects/EffectManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/text/LanguageManager.h"
 
@@ -114,6 +115,13 @@ Node* BaseView::pressFirstOf(const Touch& touch, std::initializer_list<std::stri
     std::vector<Node*> buttons;
     for (const std::string_view path : paths) buttons.push_back(&ui(path));
     return pressFirstAmong(touch, buttons);
+}
+
+bool BaseView::answerPress() {
+    if (!getClickNode()) return false;
+    SoundManager::getInstance().playClickToolDouDou();
+    EffectManager::getInstance().playToFlatToInit(*getClickNode());
+    return true;
 }
 
 Node* BaseView::pressFirstAmong(const Touch& touch, const std::vector<Node*>& nodes) {

@@ -84,6 +84,8 @@ protected:
     Node* pressFirstOf(const Touch& touch, std::initializer_list<std::string_view> paths);
     /// The same for the nodes of a list, such as a group's children.
     Node* pressFirstAmong(const Touch& touch, const std::vector<Node*>& nodes);
+    /// Answers a tap on the click node with the usual sound and squash, and tells whether there is one.
+    bool answerPress();
     /// Whether the click node has that name.
     bool pressed(std::string_view name) const { return getClickNode() && getClickNode()->name() == name; }
 };
