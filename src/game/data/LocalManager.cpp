@@ -53,7 +53,9 @@ std::string itemKey(const auto& item, std::string_view suffix) {
 
 // The keys, area by area.
 
-void language(Way way) { carry(way, "language", &LanguageManager::getCurrentLanguage, &LanguageManager::setCurrentLanguage); }
+void language(Way way) {
+    carry(way, "language", &LanguageManager::getCurrentLanguage, &LanguageManager::setCurrentLanguage);
+}
 
 void sound(Way way) { carry(way, "sound_flag", &SoundManager::getSoundFlag, &SoundManager::setSoundFlag, true); }
 
@@ -70,7 +72,8 @@ void levelMap(Way way) {
 }
 
 void cards(Way way) {
-    for (COLLECT_TYPE& card : CollectionManager::getInstance()) carry(way, format("collection{}_open", card.id), card.open);
+    for (COLLECT_TYPE& card : CollectionManager::getInstance())
+        carry(way, format("collection{}_open", card.id), card.open);
 }
 
 void trophies(Way way) {
@@ -171,7 +174,9 @@ void rating(Way way) { carry(way, "pingfen_ispingfen", &PingFenManager::getIsPin
 }  // namespace
 
 void LocalManager::readLocal() {
-    for (const auto area : {language, sound, levelMap, cards, trophies, dailyRewards, purchases, favourites, coins, task, chosenGirl, jobs, level, achievements, stars, openCase, detectiveRank, garden, stands, tutorials, rating}) {
+    for (const auto area : {language,   sound,    levelMap,      cards,      trophies, dailyRewards, purchases,
+                            favourites, coins,    task,          chosenGirl, jobs,     level,        achievements,
+                            stars,      openCase, detectiveRank, garden,     stands,   tutorials,    rating}) {
         area(Way::Load);
     }
 }

@@ -12,27 +12,27 @@ public:
     /// Hands every stored value, or its default, to its owner.
     void readLocal();
 
-    void writeLocal_Language();  ///< language
-    void writeLocal_Sound();  ///< sound
-    void writeLocal_Map();  ///< level map
-    void writeLocal_Collect();  ///< cards
-    void writeLocal_Trophy();  ///< trophies
-    void writeLocal_Daily();  ///< daily rewards
-    void writeLocal_GouMai();  ///< purchases
-    void writeLocal_ShouCang();  ///< favourites
-    void writeLocal_JinBi();  ///< coins
-    void writeLocal_RenWu();  ///< task
-    void writeLocal_JueSe();  ///< chosen girl
-    void writeLocal_GongZuo();  ///< jobs
-    void writeLocal_DengJi();  ///< level
-    void writeLocal_ChengJiu();  ///< achievements
-    void writeLocal_XingXing();  ///< stars
-    void writeLocal_ZhenTanRenWu();  ///< open case
-    void writeLocal_ZhenTan();  ///< detective rank
-    void writeLocal_HuaYuan();  ///< garden
+    void writeLocal_Language();        ///< language
+    void writeLocal_Sound();           ///< sound
+    void writeLocal_Map();             ///< level map
+    void writeLocal_Collect();         ///< cards
+    void writeLocal_Trophy();          ///< trophies
+    void writeLocal_Daily();           ///< daily rewards
+    void writeLocal_GouMai();          ///< purchases
+    void writeLocal_ShouCang();        ///< favourites
+    void writeLocal_JinBi();           ///< coins
+    void writeLocal_RenWu();           ///< task
+    void writeLocal_JueSe();           ///< chosen girl
+    void writeLocal_GongZuo();         ///< jobs
+    void writeLocal_DengJi();          ///< level
+    void writeLocal_ChengJiu();        ///< achievements
+    void writeLocal_XingXing();        ///< stars
+    void writeLocal_ZhenTanRenWu();    ///< open case
+    void writeLocal_ZhenTan();         ///< detective rank
+    void writeLocal_HuaYuan();         ///< garden
     void writeLocal_GongZuoJianZhu();  ///< stands
-    void writeLocal_XinShou();  ///< tutorials
-    void writeLocal_PingFen();  ///< rating
+    void writeLocal_XinShou();         ///< tutorials
+    void writeLocal_PingFen();         ///< rating
 };
 
 }  // namespace game

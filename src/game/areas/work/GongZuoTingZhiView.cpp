@@ -8,7 +8,8 @@ namespace game {
 
 void GongZuoTingZhiView::onRun() {
     addGrayLayer();
-    loadDialog(LanguageManager::getInstance().isChinese() ? "sp_csb/gongzuo_tingzhi.csb" : "sp_csb/gongzuo_tingzhi_yingwen.csb");
+    loadDialog(LanguageManager::getInstance().isChinese() ? "sp_csb/gongzuo_tingzhi.csb"
+                                                          : "sp_csb/gongzuo_tingzhi_yingwen.csb");
 }
 
 bool GongZuoTingZhiView::onTouchBegan(const Touch& touch, Event&) {

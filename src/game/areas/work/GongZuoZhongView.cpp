@@ -9,7 +9,8 @@ namespace game {
 
 void GongZuoZhongView::onRun() {
     addGrayLayer();
-    loadDialog(LanguageManager::getInstance().isChinese() ? "sp_csb/gongzuo_gongzuozhong.csb" : "sp_csb/gongzuo_gongzuozhong_yingwen.csb");
+    loadDialog(LanguageManager::getInstance().isChinese() ? "sp_csb/gongzuo_gongzuozhong.csb"
+                                                          : "sp_csb/gongzuo_gongzuozhong_yingwen.csb");
     addTime();
     run(forever(after(1, [this] { addTime(); })));
 }

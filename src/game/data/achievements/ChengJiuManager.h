@@ -8,7 +8,7 @@ namespace game {
 /// One achievement.
 struct CHENGJIU_TYPE {
     int id = 0;
-    int current = 0;      ///< the progress, which may pass the target
+    int current = 0;  ///< the progress, which may pass the target
     int target = 0;
     int reward = 0;       ///< in coins
     bool lingQu = false;  ///< the reward has been claimed

@@ -30,9 +30,11 @@ void Currency::fly(const Node* from, const Node* to) const {
         auto& piece = EffectLayer::getInstance().add<Sprite>(picture);
         piece.setScale(ScreenManager::getScreenSmallScale());
         piece.setPosition(from->worldPosition());
-        ParManager::getInstance().addNodeParticle(format("sp_shangdian/particle_g{}.plist", chance().from(1, 2)), piece);
+        ParManager::getInstance().addNodeParticle(format("sp_shangdian/particle_g{}.plist", chance().from(1, 2)),
+                                                  piece);
         piece.setVisible(false);
-        piece.run(sequence(after(kFirstDelay + kSecondsApart * static_cast<float>(k), [] { SoundManager::getInstance().playEffect(kChink); }),
+        piece.run(sequence(after(kFirstDelay + kSecondsApart * static_cast<float>(k),
+                                 [] { SoundManager::getInstance().playEffect(kChink); }),
                            show(), moveTo(kFlightSeconds, to->worldPosition()), removeSelf()));
     }
 }

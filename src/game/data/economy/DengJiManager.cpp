@@ -22,7 +22,9 @@ void DengJiManager::addJingYan(int points) {
         setJingYan(0);
         setLevel(saturatedSum(getLevel(), 1));
         if (getLevel() <= kEarlyLevels) ChengJiuManager::getInstance().changeChengJiu(getLevel(), 1);
-        showLevelNotice("sp_csb/dengji_dedao.csb", "dengji", 1.7f, 1.4f).child<NumberLabel>("dengji").setNumber(getLevel());
+        showLevelNotice("sp_csb/dengji_dedao.csb", "dengji", 1.7f, 1.4f)
+            .child<NumberLabel>("dengji")
+            .setNumber(getLevel());
     }
     LocalManager::getInstance().writeLocal_DengJi();
 }

@@ -11,11 +11,12 @@ constexpr int kVideoCoins = 200;
 
 void GouMaiBuGouView::onRun() {
     addGrayLayer();
-    translate(loadDialog("sp_csb/goumai_bugou.csb"), {{"diban_335_115", "sp_sy_ui_yingwen/sp_jinbubuzu/diban.png"},
-        {"gongzuo_337_119", "sp_sy_ui_yingwen/sp_jinbubuzu/gongzuo.png"},
-        {"guanggao_338_121", "sp_sy_ui_yingwen/sp_jinbubuzu/guanggao.png"},
-        {"qiandai_339_123", "sp_sy_ui_yingwen/sp_jinbubuzu/qiandai.png"},
-        {"kanshipin", "ui/kanguanggao_e.png"}});
+    translate(loadDialog("sp_csb/goumai_bugou.csb"),
+              {{"diban_335_115", "sp_sy_ui_yingwen/sp_jinbubuzu/diban.png"},
+               {"gongzuo_337_119", "sp_sy_ui_yingwen/sp_jinbubuzu/gongzuo.png"},
+               {"guanggao_338_121", "sp_sy_ui_yingwen/sp_jinbubuzu/guanggao.png"},
+               {"qiandai_339_123", "sp_sy_ui_yingwen/sp_jinbubuzu/qiandai.png"},
+               {"kanshipin", "ui/kanguanggao_e.png"}});
     SoundManager::getInstance().playEffect("sp_shangdian/jinbibugou.mp3");
     ui("neigou").setVisible(false);
 }

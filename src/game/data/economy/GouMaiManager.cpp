@@ -21,17 +21,16 @@ constexpr std::string_view kSoldForStars[] = {
 };
 
 /// Fertiliser, weed killer and pesticide last for several uses.
-constexpr std::string_view kConsumables[] = {"icon_huadian_feiliao", "icon_huadian_chucaoji", "icon_huadian_shachongji"};
+constexpr std::string_view kConsumables[] = {"icon_huadian_feiliao", "icon_huadian_chucaoji",
+                                             "icon_huadian_shachongji"};
 constexpr int kConsumableUses = 5;
 
 /// The achievement that a purchase in a category counts for.
 constexpr std::pair<std::string_view, int> kAchievements[] = {
-    {"icon_langman_yifu", 16},
-    {"icon_liangshuang_shangyi", 17}, {"icon_liangshuang_xiayi", 17}, {"icon_liangshuang_lianyiqun", 17},
-    {"icon_yundong_shangyi", 18}, {"icon_yundong_xiayi", 18},
+    {"icon_langman_yifu", 16},          {"icon_liangshuang_shangyi", 17}, {"icon_liangshuang_xiayi", 17},
+    {"icon_liangshuang_lianyiqun", 17}, {"icon_yundong_shangyi", 18},     {"icon_yundong_xiayi", 18},
     {"icon_chunguniang_lianyiqun", 19}, {"icon_chunguniang_shangyi", 19}, {"icon_chunguniang_xiayi", 19},
-    {"icon_zhuangxiu_shafa", 20},
-    {"icon_zhuangxiu_ditan", 21}, {"icon_zhuangxiu_deng", 21},
+    {"icon_zhuangxiu_shafa", 20},       {"icon_zhuangxiu_ditan", 21},     {"icon_zhuangxiu_deng", 21},
     {"icon_shechipin_lianyiqun", 22},
 };
 

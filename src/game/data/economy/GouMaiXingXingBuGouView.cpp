@@ -1,6 +1,5 @@
 #include "game/data/economy/GouMaiXingXingBuGouView.h"
 
-
 namespace game {
 
 void GouMaiXingXingBuGouView::onRun() {

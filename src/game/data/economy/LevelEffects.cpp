@@ -12,7 +12,8 @@ void sendExperience(std::string_view particle, const Node* from, const Node* to)
 }
 
 Node& showLevelNotice(std::string_view layout, std::string_view badge, float large, float small) {
-    Node& notice = EffectLayer::getInstance().addChild(ReaderManager::getNodeFromStudio(layout, ALIGN_CENTER, SCALE_FIT));
+    Node& notice =
+        EffectLayer::getInstance().addChild(ReaderManager::getNodeFromStudio(layout, ALIGN_CENTER, SCALE_FIT));
     notice.child("guang").run(sequence(rotateTo(1, 180), rotateTo(1, 360)));
     notice.run(sequence(delay(1.5f), scaleTo(0.5f, 0), removeSelf()));
     Node& pulsing = notice.child(badge);

@@ -8,7 +8,12 @@ void WuPinManager::initWuPin() {
     for (const Category& category : catalogue()) {
         int id = 0;
         for (const Category::Item& item : category.items) {
-            records_.push_back({.id = ++id, .name{category.key}, .shop{category.shop}, .jiaGe = item.price, .shuXing = item.styles, .yanSe = item.colours});
+            records_.push_back({.id = ++id,
+                                .name = std::string(category.key),
+                                .shop = std::string(category.shop),
+                                .jiaGe = item.price,
+                                .shuXing = item.styles,
+                                .yanSe = item.colours});
         }
     }
 }

@@ -46,7 +46,8 @@ class ItemRecords : public Records<Record> {
 public:
     /// The record itself; none when there is none.
     Record* find(std::string_view name, int id, int colour) {
-        return this->findIf([&](const Record& item) { return item.id == id && item.yanSe == colour && item.name == name; });
+        return this->findIf(
+            [&](const Record& item) { return item.id == id && item.yanSe == colour && item.name == name; });
     }
 
 protected:
