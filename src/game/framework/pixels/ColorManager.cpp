@@ -74,10 +74,8 @@ bool ColorManager::drawImage(int x, int y, Color colour) {
 }
 
 void ColorManager::drawImageEnd() {
-    for (int y = 0; y < image_.height; ++y) {
-        for (int x = 0; x < image_.width; ++x) {
-            if (std::uint8_t* pixel = pixelAt(image_, x, y); pixel && pixel[kAlpha] == kPainted) pixel[kAlpha] = 255;
-        }
+    for (std::size_t alpha = kAlpha; alpha < image_.bytes.size(); alpha += Image::kPixelBytes) {
+        if (image_.bytes[alpha] == kPainted) image_.bytes[alpha] = 255;
     }
 }
 

@@ -16,6 +16,7 @@ constexpr float kPopSeconds = 0.5f;
 constexpr float kFlyBackSeconds = 0.3f;
 /// The finger holds the copy near its lower right corner, so that it does not hide it.
 constexpr Vec2 kGrip{0.8f, 0.2f};
+constexpr int kWatchTag = 0xd409;
 
 /// A copy of the source with its children and their children.
 Sprite& copyOf(Node& source) {
@@ -43,6 +44,21 @@ void makeRoom(bool dragging) {
     dragging ? ButtonLayer::getInstance().onDropStartAction() : ButtonLayer::getInstance().onDropEndAction();
 }
 
+/// A view that has left the scene hears no finger lift, and a copy left behind would swallow every touch. The layer
+/// keeps watch, and not the copy, because a change of scene takes the copy away before the view.
+void clearAwayOnceGone(Weak<Node> view, Weak<Node> copy, Weak<Node> streak) {
+    EffectLayer& top = EffectLayer::getInstance();
+    top.stopAction(kWatchTag);
+    top.run(forever(call([=](Node& layer) {
+                if (view && view->isRunning()) return;
+                if (copy) copy->removeFromParent();
+                if (streak) streak->removeFromParent();
+                makeRoom(false);
+                layer.stopAction(kWatchTag);
+            })),
+            kWatchTag);
+}
+
 }  // namespace
 
 Node& DropView::addReaderDropView(Node& node) {
@@ -56,6 +72,7 @@ Node& DropView::addReaderDropView(Node& node) {
     }
     auto& copy = make<Sprite>();
     copy.copyPicture(*picture);
+    copy.setSize(picture->size());
     copy.setAnchor(picture->anchor());
     copy.setName(node.name());
     copy.setVisible(node.isVisible());
@@ -85,13 +102,7 @@ void DropView::onDropBegin(const Touch& touch, std::string_view file, const Drag
     if (!look.showSource) showWithShadow(getDropNode(), false);
     if (getDropNode()) getDropNode()->setVisible(look.showSource);
     if (look.withStreak) streak_ = top.add<MotionStreak>(1.0f, 1.0f, 10 * fit, kWhite, "streak.png");
-    // A view that has left the scene hears no finger lift, and a copy left behind would swallow every touch.
-    copy.run(forever(call([view = Weak(*this), streak = streak_](Node& orphan) {
-        if (view && view->isRunning()) return;
-        if (streak) streak->removeFromParent();
-        orphan.removeFromParent();
-        makeRoom(false);
-    })));
+    clearAwayOnceGone(*this, copy, streak_);
     onDropMove(touch);
 }
 
@@ -118,6 +129,7 @@ void DropView::onDropEnd(const Touch&) {
 }
 
 void DropView::finishDrag() {
+    EffectLayer::getInstance().stopAction(kWatchTag);
     removeCopy();
     showWithShadow(getDropNode(), true);
     setDropNode(nullptr);
