@@ -53,6 +53,7 @@ void GameMain::onRun() {
     scene.addChild(UiLayer::getInstance());
     scene.addChild(XinShouLayer::getInstance());
     scene.addChild(EffectLayer::getInstance());
+    XinXiLayer::getInstance().addHud();
     addBannerBackdrop(scene);
     addFloatingSpecks(scene);
 }

@@ -4,6 +4,7 @@
 
 #include "game/app/flow/LogoView.h"
 #include "game/app/title/HomeView.h"
+#include "game/areas/street/ZhuangTaiManager.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ Node* makeSceneView(CURRENTSCENE scene) {
     }
 }
 
-void startCycles() {}
+void startCycles() {
+    ZhuangTaiManager::getInstance().initWuPinHuoYuan();
+}
 
 }  // namespace game

@@ -7,8 +7,10 @@ namespace game {
 /// The HUD's counters of coins and stars.
 class ZhuJinBiView final : public BaseView {
 public:
+    void onRun() override;
+
     /// Shows both balances anew.
-    void changeInfo() {}
+    void changeInfo();
 };
 
 }  // namespace game

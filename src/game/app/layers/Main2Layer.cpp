@@ -1,7 +1,9 @@
 #include "game/app/layers/Main2Layer.h"
 
 #include "engine/action/Actions.h"
+#include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/MainLayer.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/framework/effects/SoundManager.h"
 
 namespace game {
@@ -10,6 +12,7 @@ void Main2Layer::addUINode(Node& view, bool hideMainLayer) {
     removeAllChildren();
     setUINode(&addChild(view));
     if (hideMainLayer) MainLayer::getInstance().setVisible(false);
+    XinXiLayer::bar().addTool2();
 }
 
 void Main2Layer::removeUINode() {
@@ -20,6 +23,7 @@ void Main2Layer::removeUINode() {
         view->run(sequence(moveBy(0.5f, windowSize().at(sideways ? Vec2{1, 0} : Vec2{0, 1})), removeSelf()));
     }
     MainLayer::getInstance().setVisible(true);
+    XinXiLayer::bar().addTool1();
 }
 
 }  // namespace game
