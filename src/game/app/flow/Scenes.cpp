@@ -16,8 +16,6 @@ Node* makeSceneView(CURRENTSCENE scene) {
     }
 }
 
-void startCycles() {
-    ZhuangTaiManager::getInstance().initWuPinHuoYuan();
-}
+void startCycles() { ZhuangTaiManager::getInstance().initWuPinHuoYuan(); }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/app/hud/HudListView.h"
 
-#include "game/app/hud/Hud.h"
 #include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/UiLayer.h"
+#include "game/app/layers/XinXiLayer.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ bool HudListView::onTouchBegan(const Touch& touch, Event& event) {
 void HudListView::onTouchEnded(const Touch& touch, Event& event) {
     ListView::onTouchEnded(touch, event);
     if (!answerPress()) return;
-    if (auto* bar = hudView<ZhuUIView>()) bar->clearClickEffect();
+    XinXiLayer::bar().clearClickEffect();
     UiLayer::getInstance().removeSUI(*this, [this] { onClosed(); });
 }
 

@@ -21,7 +21,9 @@ void ZhuRenWuView::onRun() {
 bool ZhuRenWuView::onTouchBegan(const Touch& touch, Event&) {
     XinShouManager& guide = XinShouManager::getInstance();
     if (guide.isRunning()) {
-        setClickNode(guide.admit(touch, {{kStepOpenTask, &ui("renwu")}, {kStepReopenTask, &ui("renwu")}, {kStepOpenCase, &ui("zhentan_renwu")}}));
+        setClickNode(guide.admit(
+            touch,
+            {{kStepOpenTask, &ui("renwu")}, {kStepReopenTask, &ui("renwu")}, {kStepOpenCase, &ui("zhentan_renwu")}}));
         return getClickNode() != nullptr;
     }
     // The garden's tutorial locks the main bar: from where these dialogs lead she would have no way back.
@@ -35,8 +37,9 @@ void ZhuRenWuView::onTouchEnded(const Touch&, Event&) {
 
 void ZhuRenWuView::changeInfo() {
     ui("renwu").setVisible(RenWuManager::getInstance().getRenWuId() != 0);
-    ui("zhentan_renwu").setVisible(ZhenTanManager::getInstance().getLeiXing() != ZhenTanManager::kNoCase &&
-                                   XinShouManager::getInstance().getXinShouIndex() >= kStepOpenCase);
+    ui("zhentan_renwu")
+        .setVisible(ZhenTanManager::getInstance().getLeiXing() != ZhenTanManager::kNoCase &&
+                    XinShouManager::getInstance().getXinShouIndex() >= kStepOpenCase);
 }
 
 }  // namespace game

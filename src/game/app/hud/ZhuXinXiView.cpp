@@ -40,7 +40,8 @@ void ZhuXinXiView::changeInfo() {
 
     const ZhenTanManager& detective = ZhenTanManager::getInstance();
     const int badge = std::clamp(detective.getLevel(), 0, kTopRank) + 1;
-    ui<Sprite>("zhentan/zhentan").setImage(format("sp_jia_zhuangshi/jia_ui/zhentanjindu/zhentantubiao_dengji{}.png", badge));
+    ui<Sprite>("zhentan/zhentan")
+        .setImage(format("sp_jia_zhuangshi/jia_ui/zhentanjindu/zhentantubiao_dengji{}.png", badge));
     ui<LoadingBar>("zhentan/bar").setPercent(static_cast<float>(detective.getJingYan()));
 }
 

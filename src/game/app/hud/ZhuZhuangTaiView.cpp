@@ -54,9 +54,13 @@ void ZhuZhuangTaiView::changeInfo() {
 
 void ZhuZhuangTaiView::changeBanJiaTime() { showTime("banjia", ZhuangTaiManager::getInstance().getBanJiaShiJian()); }
 
-void ZhuZhuangTaiView::changeShangXinTime() { showTime("shangxin", ZhuangTaiManager::getInstance().getShangXinShiJian()); }
+void ZhuZhuangTaiView::changeShangXinTime() {
+    showTime("shangxin", ZhuangTaiManager::getInstance().getShangXinShiJian());
+}
 
-void ZhuZhuangTaiView::changeGongZuoTime() { showTime("gongzuo", GongZuoManager::getInstance().getCurrentGongZuoTime()); }
+void ZhuZhuangTaiView::changeGongZuoTime() {
+    showTime("gongzuo", GongZuoManager::getInstance().getCurrentGongZuoTime());
+}
 
 bool ZhuZhuangTaiView::present(std::string_view name, bool running, void (ZhuZhuangTaiView::*tick)()) {
     Node& panel = ui(name);

@@ -7,7 +7,17 @@
 namespace game {
 
 /// A clothing boutique, by the number of its name plate.
-enum class Boutique { None = 0, BallGowns = 4, Summer = 6, Sports = 9, Luxury = 10, Romantic = 11, Shoes = 14, Spring = 15, Wings = 17 };
+enum class Boutique {
+    None = 0,
+    BallGowns = 4,
+    Summer = 6,
+    Sports = 9,
+    Luxury = 10,
+    Romantic = 11,
+    Shoes = 14,
+    Spring = 15,
+    Wings = 17
+};
 
 /// The picture of the boutique's name plate.
 std::string platePicture(Boutique boutique);

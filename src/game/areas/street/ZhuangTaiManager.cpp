@@ -80,9 +80,10 @@ void ZhuangTaiManager::initWuPinHuoYuan() {
     decodeShangXin(false);
     const auto wait = static_cast<float>(chance().from(kShortestWait, kLongestWait));
     const bool newStock = chance().from(0, 1) == 1;
-    runningScene().run(sequence(after(wait, [this, newStock] { newStock ? addWuPinShangXin() : addWuPinBanJia(); }),
-        after(kEventSeconds, [this, newStock] { newStock ? removeWuPinShangXin() : removeWuPinBanJia(); }),
-        after(kRestSeconds, [this] { initWuPinHuoYuan(); })));
+    runningScene().run(
+        sequence(after(wait, [this, newStock] { newStock ? addWuPinShangXin() : addWuPinBanJia(); }),
+                 after(kEventSeconds, [this, newStock] { newStock ? removeWuPinShangXin() : removeWuPinBanJia(); }),
+                 after(kRestSeconds, [this] { initWuPinHuoYuan(); })));
 }
 
 void ZhuangTaiManager::addWuPinBanJia() {

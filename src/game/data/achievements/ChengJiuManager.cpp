@@ -1,7 +1,7 @@
 #include "game/data/achievements/ChengJiuManager.h"
 
-#include "game/app/hud/Hud.h"
 #include "game/app/hud/ZhuUIView.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/data/LocalManager.h"
 #include "game/data/Saturated.h"
 #include "game/data/economy/JinBiManager.h"
@@ -32,7 +32,7 @@ constexpr Goal kGoals[] = {
 
 void saveAndTellBadge() {
     LocalManager::getInstance().writeLocal_ChengJiu();
-    if (auto* bar = hudView<ZhuUIView>()) bar->addChengJiuAction();
+    XinXiLayer::bar().addChengJiuAction();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game/data/economy/Currency.h"
 
 #include "game/app/flow/ScreenManager.h"
-#include "game/app/hud/Hud.h"
 #include "game/app/hud/ZhuJinBiView.h"
 #include "game/app/layers/EffectLayer.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/framework/effects/ParManager.h"
 #include "game/framework/effects/SoundManager.h"
 
@@ -16,13 +16,11 @@ constexpr float kSecondsApart = 0.2f;
 constexpr float kFlightSeconds = 0.5f;
 }  // namespace
 
-void Currency::flyFrom(const Node* source) const { fly(source, hudNode("zhu_jinbi", counter)); }
+void Currency::flyFrom(const Node* source) const { fly(source, &XinXiLayer::counters().ui(counter)); }
 
-void Currency::flyTo(const Node* target) const { fly(hudNode("zhu_jinbi", counter), target); }
+void Currency::flyTo(const Node* target) const { fly(&XinXiLayer::counters().ui(counter), target); }
 
-void Currency::redrawCounters() {
-    if (auto* wallet = hudView<ZhuJinBiView>()) wallet->changeInfo();
-}
+void Currency::redrawCounters() { XinXiLayer::counters().changeInfo(); }
 
 void Currency::fly(const Node* from, const Node* to) const {
     if (!from || !to) return;

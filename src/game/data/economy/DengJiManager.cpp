@@ -1,7 +1,9 @@
 #include "game/data/economy/DengJiManager.h"
 
 #include "engine/scene/Label.h"
-#include "game/app/hud/Hud.h"
+#include "game/app/hud/ZhuRenWuView.h"
+#include "game/app/hud/ZhuXinXiView.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/data/LocalManager.h"
 #include "game/data/Saturated.h"
 #include "game/data/achievements/ChengJiuManager.h"
@@ -16,7 +18,7 @@ constexpr std::int64_t kEarlyBonus = 3;
 }  // namespace
 
 void DengJiManager::addJingYan(int points) {
-    sendExperience("ui/huang_texture.plist", hudNode("zhu_renwu", "renwu"), hudNode("zhu_xinxi", "dengji/bar"));
+    sendExperience("ui/huang_texture.plist", &XinXiLayer::tasks().ui("renwu"), &XinXiLayer::card().ui("dengji/bar"));
     setJingYan(saturatedSum(getJingYan(), getLevel() < kEarlyLevels ? kEarlyBonus * points : points));
     if (getJingYan() >= kLevelExperience) {
         setJingYan(0);

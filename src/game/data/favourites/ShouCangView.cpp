@@ -5,22 +5,13 @@
 
 namespace game {
 
-namespace {
-// The tutorial's steps round this list.
-constexpr int kStepOpen = 10;
-constexpr int kStepClose = 11;
-constexpr int kStepAfter = 12;
-}  // namespace
-
 void ShouCangView::onRun() {
     addGrayLayer();
     Node& layout = loadDialog("sp_csb/shoucang.csb");
     addList();
-    if (XinShouManager::getInstance().getXinShouIndex() != kStepOpen) return;
-    layout.run(after(0.5f, [this] {
-        XinShouManager::getInstance().setXinShouIndex(kStepClose);
-        XinShouManager::getInstance().addStep(&ui("close"));
-    }));
+    XinShouManager& tutorial = XinShouManager::getInstance();
+    if (!tutorial.isAt(kStepOpenFavourites)) return;
+    layout.run(after(0.5f, [this, &tutorial] { tutorial.advanceFrom(kStepOpenFavourites, &ui("close")); }));
 }
 
 void ShouCangView::addList() {
@@ -41,17 +32,11 @@ void ShouCangView::addList() {
 
 bool ShouCangView::onTouchBegan(const Touch& touch, Event& event) {
     XinShouManager& tutorial = XinShouManager::getInstance();
-    if (tutorial.getXinShouIndex() >= kTutorialDone) return HudListView::onTouchBegan(touch, event);
-    setClickNode(nullptr);
-    if (tutorial.getXinShouIndex() == kStepClose && pressFirstOf(touch, {"close"})) tutorial.removeQuan();
+    if (!tutorial.isRunning()) return HudListView::onTouchBegan(touch, event);
+    setClickNode(tutorial.admit(touch, {{kStepCloseFavourites, &ui("close")}}));
     return true;
 }
 
-void ShouCangView::onClosed() {
-    XinShouManager& tutorial = XinShouManager::getInstance();
-    if (tutorial.getXinShouIndex() != kStepClose) return;
-    tutorial.setXinShouIndex(kStepAfter);
-    tutorial.addStep(nullptr);
-}
+void ShouCangView::onClosed() { XinShouManager::getInstance().advanceFrom(kStepCloseFavourites); }
 
 }  // namespace game

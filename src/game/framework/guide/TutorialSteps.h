@@ -34,10 +34,25 @@ enum MainStep : int {
 };
 
 /// The ice-cream game's tutorial.
-enum IceCreamStep : int { kIceCreamUnseen = 25, kIceCreamCup, kIceCreamScoop, kIceCreamSauce, kIceCreamBiscuit, kIceCreamDone };
+enum IceCreamStep : int {
+    kIceCreamUnseen = 25,
+    kIceCreamCup,
+    kIceCreamScoop,
+    kIceCreamSauce,
+    kIceCreamBiscuit,
+    kIceCreamDone
+};
 
 /// The hamburger game's tutorial.
-enum BurgerStep : int { kBurgerUnseen = 31, kBurgerBun, kBurgerVegetable, kBurgerMeat, kBurgerSauce, kBurgerDrink, kBurgerDone };
+enum BurgerStep : int {
+    kBurgerUnseen = 31,
+    kBurgerBun,
+    kBurgerVegetable,
+    kBurgerMeat,
+    kBurgerSauce,
+    kBurgerDrink,
+    kBurgerDone
+};
 
 /// The garden's tutorial.
 enum GardenStep : int { kGardenUnseen = 38, kGardenGoHome, kGardenDoor, kGardenFlowerShop, kGardenDone };
