@@ -124,7 +124,7 @@ TEST_F(EconomyScenario, TheTutorialLetsOnlyTheFavouritesBeClosed) {
 }
 
 TEST_F(EconomyScenario, BothListsAreWholeInEveryKindOfScript) {
-    for (const auto& [language, width] : {std::pair{"2", 1024.f}, {"1", 1680.f}, {"7", 1024.f}, {"13", 1024.f}}) {
+    for (const auto& [language, width] : {std::pair{"2", 1024.f}, {"1", 1680.f}, {"13", 1024.f}, {"3", 1024.f}}) {
         prepare({.size = {width, width > 1024 ? 720.f : 768.f}, .language = language});
         resume(R"(
             set chengjiu_id_15_lingqu true
