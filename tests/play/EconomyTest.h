@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "game/app/flow/ScreenManager.h"
 #include "play/GameTest.h"
@@ -12,6 +13,8 @@ protected:
         play("set yinsi_agree true\nset xinshou 24\nset xuanze_juese 1");
         play(stored);
         play("start");
+        // What the opening screens ask for is the matter of their own tests.
+        engine::assets().takeMissing();
         game::ScreenManager::getInstance().changeScene(game::SCENE_DITU, false);
         play("wait 0.5");
     }

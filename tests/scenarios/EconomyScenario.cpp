@@ -91,7 +91,7 @@ TEST_F(EconomyScenario, OneCoinTooFewOffersAVideoThatPaysOnce) {
 }
 
 TEST_F(EconomyScenario, NothingIsSoldDuringAShiftUntilSheGivesItUp) {
-    play(format("set gongzuo_id_2_kaishishijian {}", game().options().clock - 3475));
+    play(format("set gongzuo_id_2_kaishishijian {}", game().options().clock - 3473));
     wishForTheDress(1080);
     play(R"(
         tap ShouCangView/goumai

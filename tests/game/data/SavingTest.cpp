@@ -82,7 +82,7 @@ TEST_F(Saving, AKillAtAnyFrameFindsAPurchaseAClaimOrALevelWholeOrNotBegun) {
 }
 
 TEST_F(Saving, ANewGameHasItsDefaultsAndEveryKeyComesBackAsItWasStored) {
-    play("start");
+    resume();
     StoredValues values = saveEverything();
     play(R"(
         expect stored jinbi 2000
@@ -94,7 +94,8 @@ TEST_F(Saving, ANewGameHasItsDefaultsAndEveryKeyComesBackAsItWasStored) {
         expect stored hua_id_3_zuzhi_id 0
         expect stored gongzuo_id_2_jieshu false
         stop)");
-    // 25 single keys, then maps, cards, trophies, days, goods, jobs, achievements and pots.
+    values.erase("yinsi_agree");
+    // The single keys, then maps, cards, trophies, days, goods, jobs, achievements and pots.
     EXPECT_EQ(values.size(), 25u + 10 * 2 + 12 + 9 * 3 + 7 + 306 * 3 + 2 * 3 + 33 * 2 + 3 * 6);
 
     // With a number of its own under each key, two keys that shared a field would show.
@@ -107,12 +108,13 @@ TEST_F(Saving, ANewGameHasItsDefaultsAndEveryKeyComesBackAsItWasStored) {
     game().saveFile().commit(values);
     play("start");
     for (const auto& [key, value] : values) store().set(key, std::int64_t{-1});
+    values["yinsi_agree"] = true;
     EXPECT_EQ(saveEverything(), values);
     assets().takeMissing();
 }
 
 TEST_F(Saving, AbsurdNumbersUnderEveryKeyAreSurvived) {
-    play("start");
+    resume();
     StoredValues values = saveEverything();
     for (const std::int64_t absurd : {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, std::int64_t{-1}, INT64_MAX}) {
         SCOPED_TRACE(absurd);
