@@ -16,27 +16,27 @@ protected:
 };
 
 TEST_F(EconomyScenario, AnAchievementPaysOnceAndStaysClaimed) {
-    resume("set chengjiu_id_24_current 10");
+    resume("set chengjiu_id_33_current 20");
     play(R"(
         tap ZhuUIView/chengjiu
         wait 1.5
-        expect text ChengJiuView/jinbi_num 100
+        expect text ChengJiuView/jinbi_num 800
         down ChengJiuView/jinbi
         up ChengJiuView/jinbi
-        expect stored jinbi 2100
+        expect stored jinbi 2800
         expect not shown ChengJiuView/jinbi
         tap ChengJiuView/lingqu
         wait 2
         tap ChengJiuView/close
         wait 1
         expect not shown ChengJiuView
-        expect stored jinbi 2100)");
+        expect stored jinbi 2800)");
     restart();
     play(R"(
         tap ZhuUIView/chengjiu
         wait 1.5
         expect not shown ChengJiuView/jinbi
-        expect stored chengjiu_id_24_lingqu true)");
+        expect stored chengjiu_id_33_lingqu true)");
 }
 
 TEST_F(EconomyScenario, ExactlyEnoughBuysAFavouriteForGood) {

@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr Size kCellSize{190, 544};
+constexpr Size kBadgeSize{42, 42};
 
 void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     std::vector<std::string> badges;
@@ -18,6 +19,7 @@ void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     for (Node* place : strip.children()) {
         place->setVisible(badge != badges.end());
         if (auto* sprite = place->as<Sprite>(); sprite && place->isVisible()) sprite->setImage(*badge++);
+        place->stretchTo(kBadgeSize);
     }
 }
 
