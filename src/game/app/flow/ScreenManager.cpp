@@ -10,6 +10,7 @@
 #include "game/app/layers/UiLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/data/DataManager.h"
+#include "game/extras/selection/SelectOperateManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/HeadManager.h"
 
@@ -65,6 +66,7 @@ void clearOldScreen() {
     MainLayer::getInstance().setUINode(nullptr);
     HeadManager::getInstance().removeClickHead();
     HeadManager::getInstance().removeMoveHead();
+    SelectOperateManager::getInstance().removeSelectOperate();
 }
 
 }  // namespace
