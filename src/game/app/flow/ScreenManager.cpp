@@ -66,13 +66,13 @@ void clearOldScreen() {
     MainLayer::getInstance().setUINode(nullptr);
     HeadManager::getInstance().removeClickHead();
     HeadManager::getInstance().removeMoveHead();
-    SelectOperateManager::getInstance().removeSelectOperate();
 }
 
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool loading) {
     SDKManager::getInstance().hideBanner();
+    SelectOperateManager::getInstance().removeSelectOperate();
     if (currentScene_ == SCENE_HUAZHUANG) saveFace();
     currentScene_ = scene;
     ButtonLayer::getInstance().setNextVisible(false);
