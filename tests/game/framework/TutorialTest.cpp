@@ -88,6 +88,19 @@ TEST_F(TutorialTest, LeavingTheShopPointsAtTheFavourites) {
     EXPECT_EQ(shown("xinshou_quan").worldPosition(), shown("tool1/shoucang").worldPosition());
 }
 
+TEST_F(TutorialTest, TheStylesStepRingsTheFirstBadgeOnShowWithoutAHand) {
+    startWithHud();
+    auto& dialog = runningScene().add<BaseView>();
+    Node& groups = dialog.add<Node>();
+    groups.setName("shuxing");
+    groups.add<Node>().setVisible(false);
+    groups.add<Node>().add<Node>().setPosition({300, 200});
+    guide().setXinShouIndex(kStepOpenTask);
+    guide().advanceFrom(kStepOpenTask, &dialog);
+    play("expect shown duihua1\nexpect not shown click_head");
+    EXPECT_EQ(shown("xinshou_quan").worldPosition(), (Vec2{300, 200}));
+}
+
 TEST_F(TutorialTest, SideTutorialsShowOnlyTheirOwnSteps) {
     startWithHud("set xinshou 24");
     Node& target = shown("jinbi");

@@ -40,10 +40,12 @@ Node* inTaskDialog(Node* dialog, std::string_view path) {
 }
 
 Node* firstStyleBadge(Node* dialog) {
-    constexpr std::size_t kTutorialGroup = 3;
     const Node* groups = inTaskDialog(dialog, "shuxing");
-    if (!groups || groups->children().size() <= kTutorialGroup) return nullptr;
-    return &groups->children()[kTutorialGroup]->firstChild();
+    if (!groups) return nullptr;
+    for (const Node* group : groups->children()) {
+        if (group->isVisible()) return &group->firstChild();
+    }
+    return nullptr;
 }
 
 Node* targetOf(int step, Node* given) {
