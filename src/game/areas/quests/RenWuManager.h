@@ -29,6 +29,15 @@ public:
     int getRenWuXingXing();
     /// The catalogue's rows of all that the girl wears.
     std::vector<WUPIN_TYPE> getZhuangBanShuXing() const;
+    /// Whether something that she wears has that style.
+    bool wearsStyle(int style) const;
+
+    /// Hands out the tutorial's task when it is due, and from now on a new task every 20 s while none is open.
+    void addRenWuChuFaQi();
+    /// Draws a task that suits her level and is not the one before; 0 while a task is open.
+    int getRenWuChuFaQiID() const;
+    /// Opens that task, or none with 0, and has the HUD follow. Nothing is stored.
+    void openTask(int id);
 
 private:
     void initRenWu();

@@ -29,8 +29,19 @@ public:
     /// Her experience, out of a hundred.
     GAME_PROPERTY(int, JingYan);
 
+    /// Sets up the tutorial's case when it is due, and from now on draws a case every minute while there is none.
+    void addZhenTanChuFaQi();
     /// One more prop has been found.
     void addDaoJu();
+    /// Earns experience, and a rank with every hundred. The caller redraws the player's card.
+    void addJingYan(int points);
+    /// Forgets the case. Nothing is stored.
+    void clearCase();
+    /// The picture of the case's prop as it lies in the street.
+    std::string propPicture() const { return format("sp_jia_zhuangshi/jia_ui/souxundaoju/daoju{}.png", getDaoJu()); }
+
+private:
+    void drawCase(bool forTutorial);
 };
 
 }  // namespace game
