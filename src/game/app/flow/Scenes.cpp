@@ -4,6 +4,8 @@
 
 #include "game/app/flow/LogoView.h"
 #include "game/app/title/HomeView.h"
+#include "game/areas/quests/RenWuManager.h"
+#include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/street/ZhuangTaiManager.h"
 
 namespace game {
@@ -16,6 +18,10 @@ Node* makeSceneView(CURRENTSCENE scene) {
     }
 }
 
-void startCycles() { ZhuangTaiManager::getInstance().initWuPinHuoYuan(); }
+void startCycles() {
+    ZhuangTaiManager::getInstance().initWuPinHuoYuan();
+    RenWuManager::getInstance().addRenWuChuFaQi();
+    ZhenTanManager::getInstance().addZhenTanChuFaQi();
+}
 
 }  // namespace game

@@ -17,7 +17,8 @@ constexpr int kVisitsPerMoneyBag = 4;
 bool holdsClue(Boutique shop) {
     const ZhenTanManager& detective = ZhenTanManager::getInstance();
     if (detective.getLeiXing() <= ZhenTanManager::kNoCase || !detective.getLingQu()) return false;
-    return shop == (detective.getLeiXing() == ZhenTanManager::kTownCase ? Boutique::None : Boutique{detective.getShangDian()});
+    return shop ==
+           (detective.getLeiXing() == ZhenTanManager::kTownCase ? Boutique::None : Boutique{detective.getShangDian()});
 }
 
 void addDrop(Node& drops, std::string_view picture, int tag) {

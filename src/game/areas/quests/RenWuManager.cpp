@@ -59,7 +59,8 @@ std::vector<WUPIN_TYPE> RenWuManager::getZhuangBanShuXing() const {
 }
 
 bool RenWuManager::wearsStyle(int style) const {
-    return std::ranges::any_of(getZhuangBanShuXing(), [style](const WUPIN_TYPE& item) { return std::ranges::count(item.shuXing, style) > 0; });
+    return std::ranges::any_of(getZhuangBanShuXing(),
+                               [style](const WUPIN_TYPE& item) { return std::ranges::count(item.shuXing, style) > 0; });
 }
 
 void RenWuManager::addRenWuChuFaQi() {

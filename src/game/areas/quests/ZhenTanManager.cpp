@@ -38,9 +38,9 @@ void ZhenTanManager::drawCase(bool forTutorial) {
     setDaoJu(chance().from(1, kProps));
     setLeiXing(forTutorial ? kTownCase : chance().from(kTownCase, kBoutiqueCase));
     setShuLiang(getLeiXing() == kTownCase ? chance().from(kFewestToCollect, kMostToCollect) : 1);
-    setShangDian(static_cast<int>(forTutorial ? Boutique::Summer : kHidingPlaces[chance().below(std::ssize(kHidingPlaces))]));
+    setShangDian(
+        static_cast<int>(forTutorial ? Boutique::Summer : kHidingPlaces[chance().below(std::ssize(kHidingPlaces))]));
     setMingZi(chance().from(1, kClients));
-    // The tutorial's too: after a restart at its step, the hand points at this button.
     XinXiLayer::tasks().changeInfo();
 }
 

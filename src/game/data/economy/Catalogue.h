@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Format.h"
+
 #include <string_view>
 #include <vector>
 
@@ -23,5 +25,10 @@ struct Category {
 
 /// Everything that the game sells.
 const std::vector<Category>& catalogue();
+
+/// The badge of one of the twenty styles.
+inline std::string stylePicture(int style) {
+    return engine::format("sp_shangdian/sp_shuxingtubiao/shuxing{}.png", style);
+}
 
 }  // namespace game

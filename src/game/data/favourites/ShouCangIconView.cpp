@@ -1,5 +1,6 @@
 #include "game/data/favourites/ShouCangIconView.h"
 
+#include "game/data/economy/Catalogue.h"
 #include "game/data/economy/GouMaiManager.h"
 #include "game/data/favourites/ShouCangView.h"
 #include "game/framework/effects/EffectManager.h"
@@ -14,7 +15,7 @@ constexpr Size kBadgeSize{42, 42};
 void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     std::vector<std::string> badges;
     if (colour > 0) badges.push_back(format("sp_shangdian/yanse/yanse{}.png", colour));
-    for (const int style : styles) badges.push_back(format("sp_shangdian/sp_shuxingtubiao/shuxing{}.png", style));
+    for (const int style : styles) badges.push_back(stylePicture(style));
     auto badge = badges.begin();
     for (Node* place : strip.children()) {
         place->setVisible(badge != badges.end());

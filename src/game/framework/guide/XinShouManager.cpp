@@ -93,6 +93,11 @@ Node* XinShouManager::admit(const Touch& touch, std::initializer_list<Pointed> n
     return nullptr;
 }
 
+Node* XinShouManager::admitOnlyAt(MainStep step, const Touch& touch, Node& node) {
+    if (isRunning()) return admit(touch, {{step, &node}});
+    return BaseView::getIsClickNode(&node, touch.location) ? &node : nullptr;
+}
+
 void XinShouManager::advanceFrom(MainStep step, Node* given) {
     if (index_ != step) return;
     setXinShouIndex(step + 1);

@@ -36,6 +36,8 @@ public:
     /// Lets only the pointed node react: if the touch hits the current step's node, takes the hint away and gives the
     /// node. `setClickNode(guide.admit(touch, {{kStepBuyItem, &ui("goumai")}}))`
     Node* admit(const Touch& touch, std::initializer_list<Pointed> nodes);
+    /// Gives the node if the touch hits it, though during the main tutorial only at that step, as `admit` does.
+    Node* admitOnlyAt(MainStep step, const Touch& touch, Node& node);
     /// If the main tutorial stands at that step, moves it on by one and shows the new step.
     void advanceFrom(MainStep step, Node* given = nullptr);
 

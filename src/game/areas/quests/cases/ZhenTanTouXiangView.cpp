@@ -25,7 +25,8 @@ void ZhenTanTouXiangView::showTitles(Node& group, bool earned) {
     for (Node* title : group.children()) {
         title->setVisible((ZhenTanManager::getInstance().getLevel() >= title->tag()) == earned);
         if (auto* picture = title->as<Sprite>(); picture && !LanguageManager::getInstance().isChinese()) {
-            picture->setImage(format("sp_sy_ui_yingwen/sp_touxiang/touxiang{}{}.png", title->tag(), earned ? "" : "_suo"));
+            picture->setImage(
+                format("sp_sy_ui_yingwen/sp_touxiang/touxiang{}{}.png", title->tag(), earned ? "" : "_suo"));
         }
     }
 }

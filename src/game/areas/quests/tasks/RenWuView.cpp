@@ -26,7 +26,8 @@ void RenWuView::onRun() {
     addShuXing();
     addJinDu();
     run(after(0.5f, [this] {
-        for (const MainStep step : {kStepOpenTask, kStepReopenTask}) XinShouManager::getInstance().advanceFrom(step, this);
+        for (const MainStep step : {kStepOpenTask, kStepReopenTask})
+            XinShouManager::getInstance().advanceFrom(step, this);
     }));
 }
 
