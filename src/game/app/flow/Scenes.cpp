@@ -7,6 +7,7 @@
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/street/ZhuangTaiManager.h"
+#include "game/framework/effects/DragonBonesManager.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
 }
 
 void startCycles() {
+    DragonBonesManager::getInstance();  // Its first use loads the skeletons.
     ZhuangTaiManager::getInstance().initWuPinHuoYuan();
     RenWuManager::getInstance().addRenWuChuFaQi();
     ZhenTanManager::getInstance().addZhenTanChuFaQi();

@@ -13,6 +13,8 @@
 #include "game/extras/selection/SelectOperateManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/HeadManager.h"
+#include "game/framework/pixels/DrawManager.h"
+#include "game/framework/pixels/HitManager.h"
 
 #include <algorithm>
 
@@ -72,6 +74,8 @@ void clearOldScreen() {
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool loading) {
     SDKManager::getInstance().hideBanner();
+    HitManager::getInstance().clearAllImage();
+    DrawManager::getInstance().clearAllDrawImage();
     SelectOperateManager::getInstance().removeSelectOperate();
     if (currentScene_ == SCENE_HUAZHUANG) saveFace();
     currentScene_ = scene;

@@ -36,12 +36,14 @@ void addBadge(Node& locked, Vec2 fraction) {
 
 void RewardVideoManager::initLock() {
     for (const auto& [name, firstLocked] : kLockedGroups) {
-        for (int number = firstLocked; number <= kLastLocked; number += 2) locks_.push_back({std::string(name), number});
+        for (int number = firstLocked; number <= kLastLocked; number += 2)
+            locks_.push_back({std::string(name), number});
     }
 }
 
 bool RewardVideoManager::isLocked(std::string_view name, int number) const {
-    return std::ranges::any_of(locks_, [&](auto& lock) { return lock.name == name && lock.number == number && !lock.open; });
+    return std::ranges::any_of(locks_,
+                               [&](auto& lock) { return lock.name == name && lock.number == number && !lock.open; });
 }
 
 bool RewardVideoManager::getIconIsLock(const ListIconView& cell) const {

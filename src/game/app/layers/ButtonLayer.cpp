@@ -101,7 +101,8 @@ void ButtonLayer::onSetOn(Node*) {
     showSoundSwitch();
     fly(*home_, Easing::BackOut, slot(1, 0), kTilt);
     fly(*target_, Easing::BackOut, slot(2, 0), kTilt);
-    for (const auto& [item, down] : {std::pair{musicOn_, 1.f}, {musicOff_, 1.f}, {save_, 2.f}, {common_, 3.f}, {map_, 5.f}}) {
+    for (const auto& [item, down] :
+         {std::pair{musicOn_, 1.f}, {musicOff_, 1.f}, {save_, 2.f}, {common_, 3.f}, {map_, 5.f}}) {
         fly(*item, Easing::BackOut, slot(0, down), -kTilt);
     }
     flyMoreGames(Easing::BackOut, 5);

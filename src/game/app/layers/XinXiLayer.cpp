@@ -6,8 +6,6 @@
 #include "game/app/hud/ZhuXinXiView.h"
 #include "game/app/hud/ZhuZhuangTaiView.h"
 
-#include <cmath>
-
 namespace game {
 
 void XinXiLayer::addHud() {
@@ -16,7 +14,7 @@ void XinXiLayer::addHud() {
         view.setX(x);
         view.setVisible(false);
     };
-    const float notch = std::trunc(safeArea().x);
+    const float notch = safeAreaShift();
     setUp(add<ZhuUIView>(), "zhu_ui", notch);
     setUp(add<ZhuJinBiView>(), "zhu_jinbi", 0);
     setUp(add<ZhuXinXiView>(), "zhu_xinxi", notch);

@@ -3,6 +3,8 @@
 #include "engine/widgets/LoadingBar.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/title/TitleButtons.h"
+#include "game/data/DataManager.h"
+#include "game/data/economy/GouMaiManager.h"
 #include "game/framework/effects/EffectManager.h"
 #include "game/framework/effects/ParManager.h"
 #include "game/framework/effects/SoundManager.h"
@@ -14,7 +16,10 @@ namespace {
 
 constexpr float kWritingSeconds = 2;
 
-bool hasGirlAndPet() { return false; }
+bool hasGirlAndPet() {
+    const auto ownsPet = [](int id) { return GouMaiManager::getInstance().getGouMai("icon_chongwu", id, 0).open; };
+    return DataManager::getInstance().getXuanZeJueSe() != 0 && (ownsPet(1) || ownsPet(2));
+}
 
 }  // namespace
 
@@ -69,7 +74,8 @@ void HomeView::onStart() {
     SoundManager::getInstance().playEffect("sound/kaichang/kaishi.mp3");
     ParManager::getInstance().addParticle("particle/kaichang/particle_ks.plist", start);
     EffectManager::getInstance().playToFlatToInit(start);
-    start.run(after(2, [] { ScreenManager::getInstance().changeScene(hasGirlAndPet() ? SCENE_DITU : SCENE_XUANZEJUESE); }));
+    start.run(
+        after(2, [] { ScreenManager::getInstance().changeScene(hasGirlAndPet() ? SCENE_DITU : SCENE_XUANZEJUESE); }));
 }
 
 }  // namespace game
