@@ -6,6 +6,7 @@
 #include "game/app/title/HomeView.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
+#include "game/areas/quests/tasks/PaiDuiView.h"
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/framework/effects/DragonBonesManager.h"
 
@@ -15,6 +16,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
     switch (scene) {
         case SCENE_LOGO: return &make<LogoView>();
         case SCENE_HOME: return &make<HomeView>();
+        case SCENE_PAIDUI: return &make<PaiDuiView>();
         default: return nullptr;
     }
 }
