@@ -6,8 +6,11 @@
 #include "game/app/title/HomeView.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
+#include "game/areas/quests/firstrun/XuanZeJueSeView.h"
+#include "game/areas/quests/map/DiTuView.h"
 #include "game/areas/quests/tasks/PaiDuiView.h"
 #include "game/areas/street/ZhuangTaiManager.h"
+#include "game/areas/street/pets/ChongWuDianView.h"
 #include "game/framework/effects/DragonBonesManager.h"
 
 namespace game {
@@ -17,6 +20,9 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_LOGO: return &make<LogoView>();
         case SCENE_HOME: return &make<HomeView>();
         case SCENE_PAIDUI: return &make<PaiDuiView>();
+        case SCENE_XUANZEJUESE: return &make<XuanZeJueSeView>();
+        case SCENE_DITU: return &make<DiTuView>();
+        case SCENE_CHONGWUDIAN: return &make<ChongWuDianView>();
         default: return nullptr;
     }
 }
