@@ -19,10 +19,10 @@ Node* makeSceneView(CURRENTSCENE scene) {
     switch (scene) {
         case SCENE_LOGO: return &make<LogoView>();
         case SCENE_HOME: return &make<HomeView>();
-        case SCENE_PAIDUI: return &make<PaiDuiView>();
         case SCENE_XUANZEJUESE: return &make<XuanZeJueSeView>();
         case SCENE_DITU: return &make<DiTuView>();
         case SCENE_CHONGWUDIAN: return &make<ChongWuDianView>();
+        case SCENE_PAIDUI: return &make<PaiDuiView>();
         default: return nullptr;
     }
 }
