@@ -4,6 +4,7 @@
 
 #include "game/app/flow/LogoView.h"
 #include "game/app/title/HomeView.h"
+#include "game/areas/home/JiaView.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/quests/firstrun/XuanZeJueSeView.h"
@@ -22,6 +23,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_XUANZEJUESE: return &make<XuanZeJueSeView>();
         case SCENE_DITU: return &make<DiTuView>();
         case SCENE_CHONGWUDIAN: return &make<ChongWuDianView>();
+        case SCENE_JIA: return &make<JiaView>();
         case SCENE_PAIDUI: return &make<PaiDuiView>();
         default: return nullptr;
     }

@@ -1,30 +1,15 @@
 #include "game/data/favourites/ShouCangIconView.h"
 
-#include "game/data/economy/Catalogue.h"
 #include "game/data/economy/GouMaiManager.h"
+#include "game/data/economy/ItemCard.h"
 #include "game/data/favourites/ShouCangView.h"
 #include "game/framework/effects/EffectManager.h"
 
 namespace game {
 
 namespace {
-
 constexpr Size kCellSize{190, 544};
-constexpr Size kBadgeSize{42, 42};
-
-void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
-    std::vector<std::string> badges;
-    if (colour > 0) badges.push_back(format("sp_shangdian/yanse/yanse{}.png", colour));
-    for (const int style : styles) badges.push_back(stylePicture(style));
-    auto badge = badges.begin();
-    for (Node* place : strip.children()) {
-        place->setVisible(badge != badges.end());
-        if (auto* sprite = place->as<Sprite>(); sprite && place->isVisible()) sprite->setImage(*badge++);
-        place->stretchTo(kBadgeSize);
-    }
 }
-
-}  // namespace
 
 void ShouCangIconView::addIcon() {
     setAnchor({0.5f, 0.5f});
@@ -42,14 +27,8 @@ void ShouCangIconView::addJiaGe() {
             slot->setVisible(false);
             continue;
         }
-        slot->removeChild("icon_png");
-        auto& picture = slot->add<Sprite>(goods.getWuPinPng_ui(entry->name, entry->id, entry->yanSe));
-        picture.setName("icon_png");
-        picture.setPosition(slot->size().centre());
-
-        const WUPIN_TYPE item = goods.getWuPin(entry->name, entry->id);
-        slot->child("jiage").firstChild<NumberLabel>().setNumber(item.jiaGe);
-        showBadges(slot->child("shuxing"), entry->yanSe, item.shuXing);
+        showItemOnCard(*slot, entry->name, entry->id, entry->yanSe);
+        slot->child("jiage").firstChild<NumberLabel>().setNumber(goods.getWuPin(entry->name, entry->id).jiaGe);
     }
 }
 
