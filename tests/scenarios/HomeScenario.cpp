@@ -1,0 +1,240 @@
+#include "game/areas/home/JiaView.h"
+#include "game/areas/home/dressing/JiaZhuangBanView.h"
+#include "game/areas/home/dressing/Wearing.h"
+#include "game/areas/quests/RenWuManager.h"
+#include "game/data/OutfitSlots.h"
+#include "game/framework/guide/XinShouManager.h"
+#include "play/EconomyTest.h"
+
+#include <set>
+
+using namespace game;
+
+namespace {
+
+/// An item of the catalogue; its category lacks the "icon_" that they all begin with.
+struct Item {
+    std::string category;
+    int id = 1;
+    int colour = 0;
+};
+
+std::string owning(std::initializer_list<Item> items) {
+    std::string script;
+    for (const auto& [category, id, colour] : items)
+        script += format("set goumai_icon_{}_id_{}_yanse_{}_open true\n", category, id, colour);
+    return script;
+}
+
+std::string at(Vec2 point) { return format("{} {}", static_cast<int>(point.x), static_cast<int>(point.y)); }
+Vec2 middleOf(const Node& node) { return node.toWorld(node.size().centre()); }
+
+class HomeScenario : public EconomyTest {
+protected:
+    void goHome(const std::string& stored) {
+        resume(stored);
+        play("tap ZhuUIView/home\nwait 4\nexpect scene 6");
+    }
+    void goHomeWithEverything() {
+        goHome("");
+        for (GOUMAI_TYPE& item : GouMaiManager::getInstance()) item.open = true;
+        home().addChongWu();
+    }
+    void openPanel() { play("tap JiaView/chongwu\nwait 1.2"); }
+
+    JiaView& home() { return *shown("JiaView").as<JiaView>(); }
+    JiaZhuangBanView& panel() { return *shown("JiaZhuangBanView").as<JiaZhuangBanView>(); }
+
+    /// Drags the list until that cell, counted from 0, lies wholly in sight.
+    ListIconView& scrollTo(ListView& list, int index) {
+        const Rect region = list.ui("quyu").worldBox();
+        const Vec2 middle = middleOf(list.ui("quyu"));
+        ListIconView& cell = *list.cells().at(index);
+        for (int drags = 0; drags < 60 && !(cell.isRunning() && region.contains(middleOf(cell))); ++drags) {
+            const bool forwards = std::ranges::any_of(list.cells().begin(), list.cells().begin() + index,
+                                                      [](const auto& earlier) { return earlier->isRunning(); });
+            const Vec2 way = (list.name() == "shuxing" ? Vec2{0, 140} : Vec2{-190, 0}) * (forwards ? 1 : -1);
+            play(format("drag {} {}\nwait 0.1", at(middle), at(middle + way)));
+        }
+        return cell;
+    }
+    void filter(std::string_view list, int number) {
+        play(format("tap {}\nwait 0.6", at(middleOf(scrollTo(panel().child<ListView>(list), number - 1)))));
+    }
+    /// Taps the listed item, and tells whether it is ticked afterwards.
+    bool tapItem(int index) {
+        const Node& slot = *scrollTo(panel(), index / 2).ui("zhuangban").findByTag(index % 2 + 1);
+        play(format("tap {}\nwait 0.3", at(middleOf(slot))));
+        return slot.find("duigou") != nullptr;
+    }
+    std::vector<std::string> listed() {
+        std::vector<std::string> items;
+        while (const GOUMAI_TYPE* item = panel().itemAt(static_cast<int>(items.size())))
+            items.push_back(format("{} {} {}", item->name.substr(5), item->id, item->yanSe));
+        return items;
+    }
+    /// What is shown of the girl and the room, picture by picture.
+    std::string looks() {
+        std::string pictures;
+        for (const Node* holder : {home().getUINode(), &home().ui("girl")}) {
+            for (Node* node : holder->children()) {
+                const auto* sprite = node->as<Sprite>();
+                if (node->isVisible()) pictures += node->name() + (sprite ? sprite->image() : "");
+            }
+        }
+        return pictures;
+    }
+};
+
+TEST_F(HomeScenario, TheTutorialLeadsFromThePetThroughTheDressToTheTask) {
+    int pet = 0;
+    for (const Size size : {Size{1024, 768}, {1280, 720}, {1680, 720}, {1024, 768}}) {
+        prepare({.size = size});
+        resume("set xinshou 12\nset renwu_id 21\n" + owning({{"chongwu", ++pet}, {"langman_yifu", 1, 1}}));
+        const XinShouManager& tutorial = XinShouManager::getInstance();
+        const std::string follow = "shot home-step-{}\ntap xinshou_quan\nwait 1.5";
+        play("tap ZhuUIView/home\nwait 5\ntap JiaView/huayuan\ntap JiaView/girl");
+        ASSERT_EQ(tutorial.getXinShouIndex(), kStepTapPet);
+        EXPECT_GT(shown("JiaView/girl").scaleX(), 0);
+        play(format(follow, 13) + "\ntap JiaZhuangBanView/close\nwait 1");
+        ASSERT_EQ(tutorial.getXinShouIndex(), kStepWearItem);
+        play(format(follow, 14) + "\ntap JiaZhuangBanView/icon_png\nexpect shown JiaView/lianyiqun_langman");
+        ASSERT_EQ(tutorial.getXinShouIndex(), kStepCloseWardrobe);
+        play(format(follow, 15) + "\nexpect not shown JiaZhuangBanView");
+        ASSERT_EQ(tutorial.getXinShouIndex(), kStepReopenTask);
+        play(format(follow, 16) + "\nexpect shown RenWuView");
+    }
+}
+
+TEST_F(HomeScenario, EverythingSheCanOwnIsPutOnAndTakenOffThroughThePanel) {
+    goHomeWithEverything();
+    openPanel();
+    std::set<std::string> tried;
+    for (int type = 1; type <= 20; ++type) {
+        filter("leixing", type);
+        const std::vector<std::string> items = listed();
+        // Hairdos, walls and pets can only be swapped.
+        const bool stays = type == 13 || type == 17 || type == 20;
+        for (int index = 0; index < std::ssize(items); ++index) {
+            SCOPED_TRACE(items[index]);
+            tried.insert(items[index]);
+            const std::string before = looks();
+            ASSERT_TRUE(tapItem(index));
+            ASSERT_TRUE(stays || looks() != before);
+            ASSERT_EQ(tapItem(index), stays);
+            ASSERT_TRUE(stays || looks() == before);
+        }
+    }
+    EXPECT_EQ(std::ssize(tried), std::ranges::count_if(GouMaiManager::getInstance(), [](const GOUMAI_TYPE& item) {
+                  return !item.name.starts_with("icon_huadian") && !item.name.starts_with("icon_huazhuang");
+              }));
+}
+
+TEST_F(HomeScenario, WhatCannotGoTogetherComesOff) {
+    const Item dress{"langman_yifu", 1, 1}, top{"yundong_shangyi", 1, 7}, skirt{"liangshuang_xiayi", 1, 8};
+    const struct {
+        std::vector<Item> tapped;
+        std::set<std::string> worn;
+        bool ownTop, ownSkirt;
+    } cases[] = {
+        {{top, skirt, dress}, {"langman_yifu"}, false, false},
+        {{skirt, dress, top}, {"yundong_shangyi"}, false, true},
+        {{dress, skirt}, {"liangshuang_xiayi"}, true, false},
+        {{top, skirt, {"chunguniang_shangyi", 1, 6}}, {"chunguniang_shangyi", "liangshuang_xiayi"}, false, false},
+        {{top, skirt, top}, {"liangshuang_xiayi"}, true, false},
+        {{dress, {"shechipin_lianyiqun"}}, {"shechipin_lianyiqun"}, false, false},
+        {{dress, {"langman_yifu", 1, 3}}, {"langman_yifu"}, false, false},
+        {{{"shechipin_xie"}, {"yundong_xie"}, {"xie_xie"}}, {"xie_xie"}, true, true},
+        {{{"liangshuang_maozi"}, {"langman_tousha"}, {"yundong_maozi"}},
+         {"langman_tousha", "yundong_maozi"},
+         true,
+         true},
+        {{{"langman_penhua"}, {"wuhui_bao"}, {"langman_shoutao"}}, {"wuhui_bao", "langman_shoutao"}, true, true},
+    };
+    for (const auto& [tapped, worn, ownTop, ownSkirt] : cases) {
+        SCOPED_TRACE(testing::PrintToString(worn));
+        prepare({});
+        goHome("");
+        for (const Item& item : tapped) wearOrTakeOff({item.id, "icon_" + item.category, item.colour}, home());
+        std::set<std::string> wearing;
+        for (const OutfitSlot& slot : kOutfitSlots) {
+            if (slot.worn() > 0) wearing.emplace(slot.category.substr(5));
+        }
+        EXPECT_EQ(wearing, worn);
+        EXPECT_EQ(home().ui("girl/shangyi_moren").isVisible(), ownTop);
+        EXPECT_EQ(home().ui("girl/xiayi_moren").isVisible(), ownSkirt);
+    }
+}
+
+TEST_F(HomeScenario, ThePanelListsByTypeOrByStyleAndShowsTheTask) {
+    goHome("set renwu_id 1\n" + owning({{"chongwu"},
+                                        {"wuhui_lianyiqun", 1, 8},
+                                        {"langman_yifu", 1, 3},
+                                        {"langman_yifu", 1, 1},
+                                        {"chibang_chibang"}}));
+    openPanel();
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(listed(), (Items{"langman_yifu 1 1", "langman_yifu 1 3", "wuhui_lianyiqun 1 8"}));
+    EXPECT_FALSE(panel().cells()[1]->ui("zhuangban").findByTag(2)->isVisible());
+    play("expect image renwu/shuxing/*#3/* sp_shangdian/sp_shuxingtubiao/shuxing3.png");
+
+    filter("leixing", 2);
+    EXPECT_EQ(listed(), Items{});
+    play("shot home-empty-list\nexpect shown JiaZhuangBanLeiXingView/list_yes");
+    filter("shuxing", 14);
+    EXPECT_EQ(listed(), (Items{"langman_yifu 1 1", "langman_yifu 1 3", "chibang_chibang 1 0"}));
+    play("shot home-by-style\nexpect not shown JiaZhuangBanLeiXingView/list_yes");
+}
+
+TEST_F(HomeScenario, ATapTurnsTheGirlAndADragMovesHerWithinTheWindow) {
+    goHome(owning({{"chongwu", 4}, {"chongwu", 2}}));
+    EXPECT_EQ(DataManager::getInstance().getChongWu(), 2);
+    const Node& girl = shown("JiaView/girl");
+    play("shot home-bare\ntap JiaView/girl");
+    EXPECT_LT(girl.scaleX(), 0);
+    play("drag JiaView/girl 5 5");
+    EXPECT_LT(girl.scaleX(), 0);
+    EXPECT_EQ(at(girl.worldPosition()), "50 100");
+
+    play("wait 20");
+    const int wish = shown("duihua_girl").tag();
+    play(format("tap duihua_girl\nexpect scene {}", wish == 1 ? 12 : 11));
+}
+
+TEST_F(HomeScenario, TheGardensTutorialLetsOnlyTheDoorReact) {
+    resume("set dengji 2\n" + owning({{"chongwu"}}));
+    XinShouManager::getInstance().setHuaYuanXinShouIndex(kGardenGoHome);
+    play(R"(
+        tap ZhuUIView/home
+        wait 5
+        tap JiaView/chongwu
+        expect not shown JiaZhuangBanView
+        tap xinshou_quan
+        expect shown jia_huayuan)");
+}
+
+TEST_F(HomeScenario, TheFurnishedHomeIsStillThereOnHerNextVisit) {
+    for (const auto& [language, size] : {std::pair{"2", Size{1024, 768}}, {"1", {1680, 720}}}) {
+        prepare({.size = size, .language = language});
+        goHomeWithEverything();
+        RenWuManager::getInstance().openTask(16);
+        for (int set = 0; set < 4; ++set) {
+            const int piece = std::min(set, 2);
+            const std::pair<int, int> choices[] = {
+                {1, set * 11}, {15, piece * 2}, {15, 7 + piece * 2}, {15, 12 + piece * 2}, {15, 18 + piece},
+                {16, set},     {17, set},       {20, set},           {19, set * 3}};
+            openPanel();
+            for (const auto& [type, index] : choices) {
+                filter("leixing", type);
+                ASSERT_TRUE(isInUse(*panel().itemAt(index)) || tapItem(index));
+            }
+            play(format("wait 2\nshot home-panel-{}\ntap JiaZhuangBanView/close\nwait 1", set));
+            const std::string furnished = looks();
+            ScreenManager::getInstance().changeScene(SCENE_JIA, false);
+            EXPECT_EQ(looks(), furnished);
+            play(format("wait 20\nshot home-furnished-{}", set));
+        }
+    }
+}
+
+}  // namespace
