@@ -209,8 +209,9 @@ TEST_F(HomeScenario, TheGardensTutorialLetsOnlyTheDoorReact) {
         wait 5
         tap JiaView/chongwu
         expect not shown JiaZhuangBanView
+        events
         tap xinshou_quan
-        expect shown jia_huayuan)");
+        expect sound doudou.mp3)");
 }
 
 TEST_F(HomeScenario, TheFurnishedHomeIsStillThereOnHerNextVisit) {
