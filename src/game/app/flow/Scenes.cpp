@@ -10,8 +10,10 @@
 #include "game/areas/quests/firstrun/XuanZeJueSeView.h"
 #include "game/areas/quests/map/DiTuView.h"
 #include "game/areas/quests/tasks/PaiDuiView.h"
+#include "game/areas/street/BuXingJieView.h"
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/areas/street/pets/ChongWuDianView.h"
+#include "game/areas/street/salons/HuaZhuangView.h"
 #include "game/framework/effects/DragonBonesManager.h"
 
 namespace game {
@@ -24,6 +26,8 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_DITU: return &make<DiTuView>();
         case SCENE_CHONGWUDIAN: return &make<ChongWuDianView>();
         case SCENE_JIA: return &make<JiaView>();
+        case SCENE_BUXINGJIE: return &make<BuXingJieView>();
+        case SCENE_HUAZHUANG: return &make<HuaZhuangView>();
         case SCENE_PAIDUI: return &make<PaiDuiView>();
         default: return nullptr;
     }

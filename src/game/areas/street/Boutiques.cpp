@@ -1,7 +1,7 @@
 #include "game/areas/street/Boutiques.h"
 
-#include "game/app/hud/ZhuUIView.h"
-#include "game/app/layers/XinXiLayer.h"
+#include "game/app/layers/UiLayer.h"
+#include "game/areas/street/finder/ChaZhaoView.h"
 
 namespace game {
 
@@ -13,6 +13,6 @@ void openBoutique(Boutique) {}
 
 void refreshPriceTags() {}
 
-void openShopFinder() { XinXiLayer::bar().clearClickEffect(); }
+void openShopFinder() { UiLayer::getInstance().addSUI(make<ChaZhaoView>()); }
 
 }  // namespace game
