@@ -21,7 +21,7 @@ protected:
     static auto rowsWith(bool WUPIN_TYPE::*flag) { return std::ranges::count_if(WuPinManager::getInstance(), flag); }
 
     void startOn(CURRENTSCENE scene, const std::string& saved = "") {
-        play("set yinsi_agree true\nset xinshou 24\n" + saved + "\nstart");
+        play("set yinsi_agree true\nset xuanze_juese 1\nset xinshou 24\n" + saved + "\nstart");
         ScreenManager::getInstance().changeScene(scene, false);
         play("wait 1");
     }

@@ -23,7 +23,7 @@ struct Witness final : BaseView, FaceKeeper, CoinRequester {
 
 class ShellTest : public GameTest {
 protected:
-    void SetUp() override { play("set yinsi_agree true\nanswer getBannerHeight 50\nstart"); }
+    void SetUp() override { play("set yinsi_agree true\nset xuanze_juese 1\nanswer getBannerHeight 50\nstart"); }
     void goTo(CURRENTSCENE scene) {
         ScreenManager::getInstance().changeScene(scene);
         play("wait 3.1");
