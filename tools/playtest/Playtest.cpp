@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "game/app/GameApplication.h"
+#include "platform/http/BundledTransport.h"
 #include "platform/http/CurlTransport.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlWindow.h"
@@ -58,7 +59,7 @@ private:
 };
 
 std::unique_ptr<HttpTransport> transportTo(const std::string& server) {
-    if (server.empty()) return std::make_unique<OfflineTransport>();
+    if (server.empty()) return std::make_unique<BundledTransport>(bundledFolder());
     return std::make_unique<PatientTransport>();
 }
 
@@ -90,7 +91,7 @@ void Playtest::start() {
                                  Settings{.windowSize = options_.size,
                                           .assetFolder = assetFolder(),
                                           .seed = options_.seed,
-                                          .server = options_.server});
+                                          .server = BundledTransport::addressFor(options_.server)});
     if (!engine_->launch(std::make_unique<game::GameApplication>())) throw Failure("the game did not launch");
     frame();
 }

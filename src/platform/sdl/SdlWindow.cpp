@@ -70,6 +70,13 @@ SdlWindow::SdlWindow(const WindowOptions& options)
       renderer_(sdlRenderer_.get()),
       height_(options.size.height) {}
 
+void SdlWindow::setIcon(Image icon) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.width, icon.height, 32,
+                                                             icon.width * Image::kPixelBytes, SDL_PIXELFORMAT_RGBA32);
+    if (pixels && !icon.empty()) SDL_SetWindowIcon(window_.get(), pixels);
+    SDL_FreeSurface(pixels);
+}
+
 bool SdlWindow::runFrame(Engine& engine) {
     const double seconds = awaitFrame();
     for (SDL_Event event; SDL_PollEvent(&event);) deliver(event, engine);

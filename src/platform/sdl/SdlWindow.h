@@ -32,6 +32,9 @@ public:
     /// For those who draw by hand.
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_.get(); }
 
+    /// The picture for the title bar and the task bar.
+    void setIcon(engine::Image icon);
+
     /// Runs one frame in real time: input, update, drawing, and the wait for the next. False once the window is closed.
     bool runFrame(engine::Engine& engine);
 

@@ -12,14 +12,14 @@ struct Kind {
     Recipe (*plan)(const Rule&, Sources&);
 };
 
+Recipe planCopy(const Rule& rule, Sources& sources) {
+    const std::string& content = sources.read(rule.source);
+    return {.outputs = {rule.output}, .ingredients = content, .make = [content] { return std::vector{content}; }};
+}
+
 constexpr Kind kKinds[] = {
-    {"picture", 1, planPicture},
-    {"skeleton", 1, planSkeleton},
-    {"texts", 1, planTexts},
-    {"layout", 1, planLayout},
-    {"particle", 1, planParticle},
-    {"sound", 1, planSound},
-    {"music", 1, planMusic},
+    {"copy", 1, planCopy},     {"picture", 1, planPicture},   {"skeleton", 1, planSkeleton}, {"texts", 1, planTexts},
+    {"layout", 1, planLayout}, {"particle", 1, planParticle}, {"sound", 1, planSound},       {"music", 1, planMusic},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ struct Language {
 };
 
 /// In the order of their numbers, from 1.
-constexpr Language kLanguages[] = {
+constexpr Language kLanguages[kLanguageCount] = {
     {"zhongwen", "zh-CN"}, {"yingyu", "en"},  {"alaboyu", "ar"}, {"putaoyayu", "pt"}, {"xibanyayu", "es"},
     {"yuenanyu", "vi"},    {"yinniyu", "id"}, {"eyu", "ru"},     {"fayu", "fr"},      {"hanyu", "ko"},
     {"riyu", "ja"},        {"taiyu", "th"},   {"deyu", "de"},
@@ -37,7 +37,7 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
 void LanguageManager::readLanguage() {
     texts_.clear();
     Locale locale{.translate = [this](std::string_view key) { return getInfo(key); }};
-    if (language_ >= 1 && language_ <= std::ssize(kLanguages)) {
+    if (language_ >= 1 && language_ <= kLanguageCount) {
         const Language& language = kLanguages[language_ - 1];
         for (Dictionary& entry : assets().dictionaries(format("language/language_{}.xml", language.fileWord)))
             texts_.emplace(entry["id"], entry["info"]);

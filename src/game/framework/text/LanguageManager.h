@@ -12,6 +12,7 @@ using LANGUAGE_TYPE = int;
 constexpr LANGUAGE_TYPE kDeviceLanguage = 0;
 constexpr LANGUAGE_TYPE kChinese = 1;
 constexpr LANGUAGE_TYPE kEnglish = 2;
+constexpr int kLanguageCount = 13;
 
 /// Knows the player's language, and the texts of the game in it.
 class LanguageManager : public Singleton<LanguageManager> {

@@ -1,0 +1,40 @@
+#include "platform/system/Runtime.h"
+
+#include "engine/assets/Assets.h"
+#include "platform/http/BundledTransport.h"
+#include "platform/http/CurlTransport.h"
+#include "platform/quiet/QuietPorts.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/system/Folders.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<engine::AudioDevice> openAudio(bool mute) {
+    if (mute) return std::make_unique<QuietAudio>();
+    return std::make_unique<SdlAudio>();
+}
+
+std::unique_ptr<engine::HttpTransport> connectTo(const std::string& server) {
+    if (server.empty()) return std::make_unique<BundledTransport>(bundledFolder());
+    return std::make_unique<CurlTransport>();
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options, engine::Host& host)
+    : window_(options.window),
+      audio_(openAudio(options.mute)),
+      saveFile_(options.saveFolder),
+      transport_(connectTo(options.server)),
+      engine_({window_.renderer(), codec_, typesetter_, *audio_, saveFile_, *transport_, host, clock_},
+              {.windowSize = options.window.size,
+               .assetFolder = assetFolder(),
+               .server = BundledTransport::addressFor(options.server)}) {
+    window_.setIcon(engine_.assets().image("icon.png"));
+}
+
+Runtime::~Runtime() = default;
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/store/SqliteSaveFile.h"
+#include "platform/system/SystemClock.h"
+#include "platform/text/PangoTypesetter.h"
+
+namespace platform {
+
+struct RuntimeOptions {
+    WindowOptions window;
+    std::filesystem::path saveFolder;
+    /// Without one the bundled answers serve.
+    std::string server;
+    bool mute = false;
+};
+
+/// An engine on real ports, in a window: all that a host needs besides its own services.
+class Runtime {
+public:
+    /// Throws `std::runtime_error` when no window can be had.
+    Runtime(const RuntimeOptions& options, engine::Host& host);
+    ~Runtime();
+
+    engine::Engine& engine() { return engine_; }
+    /// Runs one frame in real time. False once the window is closed.
+    bool runFrame() { return window_.runFrame(engine_); }
+
+private:
+    SdlWindow window_;
+    SdlImageCodec codec_;
+    PangoTypesetter typesetter_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    SqliteSaveFile saveFile_;
+    std::unique_ptr<engine::HttpTransport> transport_;
+    SystemClock clock_;
+    engine::Engine engine_;
+};
+
+}  // namespace platform

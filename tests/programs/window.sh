@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the game, starts it from elsewhere in a real window, and clicks from the consent dialog to the title screen,
+# where it chooses German. Run it under an X server.
+#   window.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+home=$(mktemp -d)
+trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data SDL_AUDIODRIVER=dummy LANGUAGE=fr
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Prints where the node is, as the pointer counts, after those commands on a new game.
+place_of() {
+    printf 'start\nwait 1\n%b\ntree %s\n' "$2" "$1" | "$build/bin/playtest" --size 1280x720 | tail -n 1 |
+        grep -o '"box":[^]]*' | head -n 1 | awk -F '[[,]' '{ printf "%d %d", $2 + $4 / 2, 720 - $3 - $5 / 2 }'
+}
+
+# Clicks on the places in turn, again and again, until the key holds the value.
+click_until() {
+    local key=$1 value=$2 place
+    shift 2
+    for _ in {1..200}; do
+        echo "get $key" | "$build/bin/playtest" --save-dir "$XDG_DATA_HOME/pelmarin" | grep -q ":$value}" && return
+        kill -0 "$game" || fail "the game has ended"
+        for place in "$@"; do
+            # shellcheck disable=SC2086
+            xdotool mousemove --window "$window" $place click 1 sleep 0.3
+        done
+    done
+    fail "$key never became $value"
+}
+
+to_title='tap YinSiView/agree\nwait 2\nhost onSplashClose\nwait 5'
+agree=$(place_of YinSiView/agree '')
+bubble=$(place_of 'paopao/*#2' "$to_title")
+german=$(place_of 'LanguageView/language#13' "$to_title\ntap paopao/*#2")
+
+cmake --install "$build" --prefix "$home/installed" >/dev/null
+test -s "$home/installed/share/applications/pelmarin.desktop"
+test -s "$home/installed/share/icons/hicolor/256x256/apps/pelmarin.png"
+pelmarin=$home/installed/bin/pelmarin
+cd /
+
+for bad in --size=12 --language=xx --server=ftp://x --save-dir=/dev/null --nonsense; do
+    if message=$("$pelmarin" "$bad" 2>&1); then fail "$bad was accepted"; fi
+    [[ $message == *"${bad%=*}"* ]] || fail "$bad was refused with: $message"
+done
+
+"$pelmarin" 2>"$home/log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^pelmarin$')
+click_until language 9
+click_until yinsi_agree true "$agree"
+if "$pelmarin" 2>/dev/null; then fail "a second copy ran on the same saves"; fi
+click_until language 13 "$bubble" "$german"
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly: $(cat "$home/log")"
+! grep -E 'missing:|cannot|http fail' "$home/log"
