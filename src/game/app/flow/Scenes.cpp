@@ -5,6 +5,7 @@
 #include "game/app/flow/LogoView.h"
 #include "game/app/title/HomeView.h"
 #include "game/areas/home/JiaView.h"
+#include "game/areas/home/garden/HuaDianView.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/quests/firstrun/XuanZeJueSeView.h"
@@ -29,6 +30,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_BUXINGJIE: return &make<BuXingJieView>();
         case SCENE_HUAZHUANG: return &make<HuaZhuangView>();
         case SCENE_PAIDUI: return &make<PaiDuiView>();
+        case SCENE_HUADIAN: return &make<HuaDianView>();
         default: return nullptr;
     }
 }

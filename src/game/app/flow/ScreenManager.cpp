@@ -17,6 +17,7 @@
 #include "game/framework/pixels/HitManager.h"
 
 #include <algorithm>
+#include "game/framework/guide/XinShouManager.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void ScreenManager::loadingCallBack() {
         data.setFirstHome(true);
         startCycles();
     }
+    XinShouManager& guide = XinShouManager::getInstance();
+    if (currentScene_ != SCENE_JIA || !guide.isAt(kGardenGoHome)) guide.endGardenTutorial();
     MainLayer::getInstance().addUINode(makeSceneView(currentScene_));
 }
 

@@ -5,10 +5,12 @@
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/framework/effects/SoundManager.h"
+#include "game/framework/guide/XinShouManager.h"
 
 namespace game {
 
 void Main2Layer::addUINode(Node& view, bool hideMainLayer) {
+    if (view.name() != "jia_huayuan") XinShouManager::getInstance().endGardenTutorial();
     removeAllChildren();
     setUINode(&addChild(view));
     if (hideMainLayer) MainLayer::getInstance().setVisible(false);

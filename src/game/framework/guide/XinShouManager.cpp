@@ -11,6 +11,7 @@
 #include "game/framework/guide/XinShouTiShiView.h"
 
 #include <algorithm>
+#include "game/app/layers/Main2Layer.h"
 
 namespace game {
 
@@ -119,7 +120,15 @@ void XinShouManager::addStepHanBao(Node* given) {
     showSideStep(getHanbaoXinShouIndex(), kBurgerUnseen, kBurgerDone, given);
 }
 
+void XinShouManager::endGardenTutorial() {
+    if (!isGardenRunning()) return;
+    setHuaYuanXinShouIndex(kGardenDone);
+    removeQuan();
+}
+
 void XinShouManager::addStepHuaYuan(Node* given) {
+    // She has gone into a boutique before the tutorial could begin, and the bar has no home button there.
+    if (!isAt(kGardenFlowerShop) && Main2Layer::getInstance().getUINode()) endGardenTutorial();
     showSideStep(getHuaYuanXinShouIndex(), kGardenUnseen, kGardenDone, given);
 }
 

@@ -49,6 +49,8 @@ public:
     void addStepHanBao(Node* given);
     /// Shows the garden tutorial's step; its first needs no node.
     void addStepHuaYuan(Node* given = nullptr);
+    /// Ends the garden's tutorial if it is under way. It locks the main bar, so it must end when she leaves its path.
+    void endGardenTutorial();
     /// Rings the target, with that text in speech bubble 1 to 5, or with no bubble for 0.
     void addQuan(const Node& target, std::string_view key, int kind);
     /// Takes the hand and the hint away.

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// Answers a tap on the home's garden door: opens the garden, or below level 2 says that it is not open yet.
+/// Opens the garden over the screen, or tells a player below level 2 that it is not open yet.
 void openGardenDoor();
 
 }  // namespace game
