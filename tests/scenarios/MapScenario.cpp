@@ -1,0 +1,88 @@
+#include "game/framework/lists/ListView.h"
+#include "play/EconomyTest.h"
+
+using engine::format;
+
+namespace {
+
+using MapScenario = EconomyTest;
+
+TEST_F(MapScenario, EveryPlaceLeadsToItsSceneInEveryWindow) {
+    for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1680, 720}}) {
+        for (int place = 1; place <= 8; ++place) {
+            SCOPED_TRACE(format("place {}, {} wide", place, static_cast<int>(window.width)));
+            prepare({.size = window});
+            resume();
+            // The second tap comes too late to count.
+            play(format("tap step#{}\ntap step#{}\nwait 1.3\nexpect scene 5", place, place % 8 + 1));
+            play(format("wait 3\nexpect scene {}", place + 5));
+        }
+    }
+}
+
+TEST_F(MapScenario, ADragScrollsAndOpensNothing) {
+    resume();
+    play("expect shown jia_en\nexpect not shown jia_cn\nshot map");
+    const float left = shown("step#1").worldBox().x;
+    play("drag step#2 step#1\nwait 3\nexpect scene 5");
+    EXPECT_LT(shown("step#1").worldBox().x, left - 50);
+}
+
+TEST_F(MapScenario, TheMainTutorialKeepsTheMapStill) {
+    resume("set xinshou 0");
+    play("tap step#3\nwait 3\nexpect scene 5");
+}
+
+TEST_F(MapScenario, LevelTwoShowsTheWayToTheGardenOnlyOnce) {
+    resume("set dengji 2");
+    play("wait 2\nexpect stored xinshou_huayuan 42\nexpect shown XinShouTiShiView\ntap step#3\nwait 3\nexpect scene 5");
+    restart();
+    play("wait 2\nexpect not shown XinShouTiShiView\ntap step#3\nwait 3\nexpect scene 8");
+}
+
+class PetShopScenario : public EconomyTest {
+protected:
+    void enterShop() { play("tap step#3\nwait 6"); }
+    /// Slides the row until the pet's card is in view, and gives that card's node.
+    engine::Node& onCard(int pet, std::string_view name) {
+        const engine::Rect row = shown("quyu").worldBox();
+        const int left = static_cast<int>(row.x) + 100, right = static_cast<int>(row.x + row.width) - 100;
+        const int y = static_cast<int>(row.centre().y);
+        play(format("drag {} {} {} {}\nwait 1.5", pet > 2 ? right : left, y, pet > 2 ? left : right, y));
+        return dynamic_cast<game::ListView&>(shown("ChongWuDianView")).cells().at(pet - 1)->ui("chongwu").child(name);
+    }
+    void tapCard(int pet, std::string_view name) {
+        const engine::Vec2 point = onCard(pet, name).worldBox().centre();
+        play(format("tap {} {}\nwait 0.5", static_cast<int>(point.x), static_cast<int>(point.y)));
+    }
+    bool isTicked(int pet) { return !onCard(pet, "goumai").children().empty(); }
+};
+
+TEST_F(PetShopScenario, EveryPetIsPaidForOnceAndStaysHers) {
+    int coins = 20'000;
+    resume(format("set jinbi {}", coins));
+    enterShop();
+    for (const auto& [pet, price] : {std::pair{1, 1200}, {2, 1800}, {3, 3600}, {4, 7200}}) {
+        SCOPED_TRACE(pet);
+        tapCard(pet, "icon");
+        EXPECT_FALSE(isTicked(pet));
+        tapCard(pet, "goumai");
+        EXPECT_TRUE(isTicked(pet));
+        tapCard(pet, "goumai");
+        play(format("expect stored jinbi {}", coins -= price));
+    }
+    play("shot pet_shop");
+    restart();
+    enterShop();
+    for (int pet = 1; pet <= 4; ++pet) EXPECT_TRUE(isTicked(pet));
+}
+
+TEST_F(PetShopScenario, ACoinShortBuysNothing) {
+    resume("set jinbi 1799");
+    enterShop();
+    tapCard(2, "goumai");
+    play("wait 1\nexpect shown GouMaiBuGouView\nexpect stored jinbi 1799\ntap GouMaiBuGouView/sure\nwait 1");
+    EXPECT_FALSE(isTicked(2));
+}
+
+}  // namespace
