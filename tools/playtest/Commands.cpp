@@ -90,6 +90,11 @@ private:
         game_.drag(points);
     }
 
+    void reveal() {
+        const Ref<Node> target = node();
+        game_.reveal(*target, words_.empty() ? windowSize().centre() : point());
+    }
+
     void back() {
         game_.engine().releaseKey(Key::Back);
         game_.frame();
@@ -182,6 +187,7 @@ private:
         {"up", &Command::touch<TouchPhase::Ended>},
         {"tap", &Command::tap},
         {"drag", &Command::drag},
+        {"reveal", &Command::reveal},
         {"back", &Command::back},
         {"background", &Command::application<&Engine::enterBackground>},
         {"foreground", &Command::application<&Engine::enterForeground>},

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/app/GameApplication.h"
 #include "platform/http/BundledTransport.h"
 #include "platform/http/CurlTransport.h"
@@ -134,6 +135,28 @@ void Playtest::drag(const std::vector<Vec2>& points) {
     }
     for (int i = 0; i < kRestingFrames; ++i) touch(TouchPhase::Moved, points.back());
     touch(TouchPhase::Ended, points.back());
+}
+
+void Playtest::reveal(const Node& node, Vec2 point) {
+    // Shorter drags would count as taps.
+    constexpr float kShortestDrag = 40;
+    constexpr int kMostDrags = 100;
+    const ScrollView* scroller = nullptr;
+    for (Node* above = node.parent(); above && !scroller; above = above->parent()) scroller = above->as<ScrollView>();
+    if (!scroller) throw Failure("that node does not scroll");
+
+    const Rect view = scroller->worldBox().intersection(Rect::of(windowSize()));
+    const Vec2 reach = view.size().at({scroller->direction() == ScrollView::Direction::Vertical ? 0 : 0.4f,
+                                       scroller->direction() == ScrollView::Direction::Horizontal ? 0 : 0.4f});
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const Vec2 before = node.worldBox().centre();
+        const Vec2 way{std::clamp(point.x - before.x, -reach.x, reach.x),
+                       std::clamp(point.y - before.y, -reach.y, reach.y)};
+        if (way.length() < kShortestDrag) return;
+        drag({view.centre(), view.centre() + way});
+        wait(0.4);
+        if ((node.worldBox().centre() - before).length() < 1) return;
+    }
 }
 
 void Playtest::shot(const std::string& file) {

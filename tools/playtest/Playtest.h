@@ -53,6 +53,8 @@ public:
     void tap(engine::Vec2 point);
     /// Moves a finger along the points, and rests it before lifting, so that nothing coasts.
     void drag(const std::vector<engine::Vec2>& points);
+    /// Drags whatever scrolls round the node until the node is as near that point of the world as it can come.
+    void reveal(const engine::Node& node, engine::Vec2 point);
     /// Draws the scene into a PNG file.
     void shot(const std::string& file);
 

@@ -44,7 +44,7 @@ void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
     const rapidjson::Value* content = memberOf(memberOf(&answer, "data"), "p_content");
     if (!content || !content->IsString()) return;
     const std::string_view html(content->GetString(), content->GetStringLength());
-    logLine(format("http yinsizhengce neirong:{}", html));
+    traceLine(format("http yinsizhengce neirong:{}", html));
     decodeNeiRong(html);
 }
 
