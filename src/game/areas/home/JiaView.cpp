@@ -101,6 +101,7 @@ void JiaView::continueTutorials() {
     }
     if (tutorial.isAt(kGardenGoHome)) {
         run(after(1, [this, &tutorial] {
+            if (!tutorial.isAt(kGardenGoHome)) return;
             tutorial.setHuaYuanXinShouIndex(kGardenDoor);
             tutorial.addStepHuaYuan(&ui("huayuan"));
         }));

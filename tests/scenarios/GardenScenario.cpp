@@ -1,0 +1,234 @@
+#include "game/areas/home/garden/Growth.h"
+#include "game/areas/home/garden/HuaYuanManager.h"
+#include "game/framework/guide/XinShouManager.h"
+#include "play/EconomyTest.h"
+
+using engine::format;
+using namespace game;
+
+namespace {
+
+class GardenScenario : public EconomyTest {
+protected:
+    void SetUp() override { play("set xinshou_huayuan 42\nset dengji 5\nset jinbi 5000"); }
+
+    /// Launches the game, and walks from the map through the home to the garden.
+    void visit() {
+        resume();
+        play("tap tool1/home\nwait 2.5\ntap JiaView/huayuan\nwait 1");
+    }
+    void quitAndVisit() {
+        play("stop");
+        visit();
+    }
+    void plant(int pot, int kind, int stage, int need = kNoNeed, int item = 0) {
+        for (const auto& [field, value] :
+             {std::pair{"leixing", kind}, {"jieduan", stage}, {"zuzhi", need}, {"zuzhi_id", item}}) {
+            play(format("set hua_id_{}_{} {}", pot, field, value));
+        }
+    }
+    static std::string keyOf(std::string_view goods, int item) {
+        return format("goumai_icon_huadian_{}_id_{}_yanse_0", goods, item);
+    }
+    void own(std::string_view goods, int item, int uses) {
+        play(format("set {}_open true\nset {}_shuliang {}", keyOf(goods, item), keyOf(goods, item), uses));
+    }
+    /// Carries the can until its spout is over the pot, and leaves the finger down.
+    void carryCanTo(int pot) {
+        const auto soil = shown(format("pen#{}", pot)).worldPosition();
+        play(format("down shuihu\nwait 0.6\nmove {} {}", static_cast<int>(soil.x) + 140, static_cast<int>(soil.y) + 60));
+    }
+    /// Gives the middle pot what it asks for.
+    void meetNeed() {
+        const HUA_TYPE pot = HuaYuanManager::getInstance().getHua(2);
+        if (pot.zuzhi == kWater) {
+            carryCanTo(2);
+            return play("up pen#2\nwait 3");
+        }
+        const char* shelf = pot.zuzhi == kWeeds ? "chucao" : pot.zuzhi == kInsects ? "shachong" : "huafei";
+        play(format("tap pen#2\nwait 0.6\ntap {}/icon#{}\nwait 3", shelf, pot.zuzhi_id));
+    }
+};
+
+TEST_F(GardenScenario, AFlowerGoesFromSeedToSaleAcrossRestarts) {
+    for (int item = 1; item <= 4; ++item) {
+        own("chucaoji", item, 5);
+        own("shachongji", item, 5);
+    }
+    visit();
+    play(R"(
+        tap huadian
+        wait 2
+        tap icon_huadian_zhongzi#3
+        wait 1
+        tap icon_huadian_zhongzi#3
+        expect stored jinbi 4740
+        shot shop-seeds
+        tap tab#2
+        tap icon_huadian_feiliao#3
+        wait 1.5
+        shot shop-food
+        tap tab#3
+        wait 1
+        shot shop-sprays
+        tap tab#4
+        tap icon_huadian_huapen#3
+        wait 1.5
+        shot shop-pots
+        expect stored jinbi 4380
+        tap tab#1
+        tap huayuan
+        wait 1
+        tap pen#2
+        wait 0.6
+        shot pick-seed
+        tap zhongzi/icon#1
+        wait 1
+        expect stored hua_id_2_leixing 0
+        tap zhongzi/icon#3
+        wait 1
+        shot sowing
+        expect stored hua_id_2_leixing 3
+        expect not shown pen#2/hua
+        wait 1
+        expect image pen#2/hua sp_huayuan/huayuan/hua3_faya.png
+        tap tuichu
+        wait 1
+        expect opacity icon_huadian_zhongzi#3 255)");
+
+    // However long she was away, the plant grows by one stage.
+    play("skip 600");
+    quitAndVisit();
+    for (const char* stage : {"miao", "zhizhu", "huabao"}) {
+        play(format("wait 2\nexpect image pen#2/hua sp_huayuan/huayuan/hua3_{}.png\nexpect shown qipao#2", stage));
+        meetNeed();
+        play("wait 26\nexpect not shown qipao#2\nwait 5");
+    }
+    play(R"(
+        expect shown huanrao_par
+        tap pen#2
+        wait 0.6
+        shot pick-pot
+        tap HuaYuanHuaPenView/icon#3
+        wait 1
+        expect not shown huanrao_par
+        expect text pen#2/jiage/NumberLabel 800
+        shot for-sale
+        tap pen#2/mai
+        expect stored jinbi 5180
+        expect image pen#2 sp_huayuan/huayuan/huapen3.png)");
+
+    // Quitting while the flower floats away does not bring it back to be sold again.
+    quitAndVisit();
+    play("expect not shown mai\nexpect not shown pen#2/hua\nexpect stored jinbi 5180");
+}
+
+TEST_F(GardenScenario, OnlyTheRightGoodsMeetANeedAndQuittingMidwayLosesNothing) {
+    struct Case {
+        PlantNeed need;
+        const char *goods, *shelf, *wrongKind;
+    };
+    for (const auto& [need, goods, shelf, wrongKind] : {Case{kWeeds, "chucaoji", "chucao", "shachong/icon#3"},
+                                                        Case{kInsects, "shachongji", "shachong", "chucao/icon#3"},
+                                                        Case{kFertiliser, "feiliao", "huafei", "huafei/icon#2"}}) {
+        SCOPED_TRACE(goods);
+        plant(1, 3, kStalk, need, 3);
+        plant(3, 3, kBud, need, 3);
+        for (const char* any : {"chucaoji", "shachongji", "feiliao"}) {
+            own(any, 2, 5);
+            own(any, 3, 2);
+        }
+        visit();
+        play(format("tap pen#3\nwait 0.6\nshot pick-{}", goods));
+        for (const std::string& wrong : {format("{}/icon#2", shelf), std::string(wrongKind)}) {
+            play("events");
+            play(format("tap {}\nwait 1\nexpect sound cuowutishi.mp3\nexpect stored hua_id_3_zuzhi_id 3", wrong));
+        }
+        play(format("tap {}/icon#3\nwait 1.3\nshot use-{}\nexpect not shown pen#3/jindu", shelf, goods));
+        play("wait 1.5\nexpect shown pen#3/jindu\nexpect not shown qipao#3");
+
+        play(format("tap pen#1\nwait 0.6\ntap {}/icon#3\nwait 0.6\nstop", shelf));
+        play(format("expect stored hua_id_1_zuzhi 0\nexpect stored {}_open false", keyOf(goods, 3)));
+    }
+}
+
+TEST_F(GardenScenario, OneSweepOfTheCanWatersEveryThirstyPot) {
+    plant(1, 4, kSeedling, kWater);
+    plant(2, 8, kBud, kWater);
+    plant(3, 5, kPotted);
+    play("set hua_id_3_huapen 8");
+    visit();
+    play("shot thirsty");
+    carryCanTo(1);
+    play(R"(
+        expect stored hua_id_1_zuzhi 0
+        expect stored hua_id_2_zuzhi 4
+        wait 0.8
+        shot watering
+        move pen#3
+        move huadian
+        up huadian
+        wait 1
+        expect opacity shuihu 255)");
+    carryCanTo(2);
+    play(R"(
+        up pen#2
+        wait 1
+        expect stored hua_id_2_zuzhi 0
+        expect opacity shuihu 0
+        tap mai
+        wait 1.5
+        expect image pen#3 sp_huayuan/huayuan/huapenmoren.png
+        expect opacity pen#3 255
+        expect not shown pen#3/hua)");
+}
+
+TEST_F(GardenScenario, TheGardenIsShutAtLevelOne) {
+    play("set dengji 1");
+    visit();
+    play(R"(
+        shot not-open
+        expect not shown HuaYuanView
+        tap HuaYuanMeiKaiQiView/kuang
+        wait 1
+        expect not shown HuaYuanMeiKaiQiView)");
+}
+
+TEST_F(GardenScenario, TheTutorialLeadsFromTheMapToTheFlowerShop) {
+    resume("set dengji 2\nset xinshou_huayuan 38");
+    play(R"(
+        wait 2
+        tap tool1/home
+        wait 3.5
+        tap JiaView/huayuan
+        wait 2.5
+        shot tutorial
+        expect not shown pen#1
+        expect not shown pen#3
+        tap pen#2
+        tap tuichu
+        wait 1
+        expect not shown HuaYuanZhongZiView
+        tap HuaYuanView/huadian
+        wait 2
+        expect scene 9
+        expect not shown xinshou_quan
+        tap tool1/ditu
+        expect scene 5)");
+}
+
+TEST_F(GardenScenario, TheTutorialEndsWhenADialogOpenedJustBeforeItLeadsAway) {
+    // Into the boutique before the tutorial begins, and after.
+    for (const char* hesitation : {"0", "2"}) {
+        resume("set dengji 2\nset xinshou_huayuan 38");
+        play(format("tap tool1/zhaoxun\nwait 0.7\nwait {}\ntap FINDER\nwait 3", hesitation));
+        play("expect not shown xinshou_quan\ntap tuichu\nwait 1\ntap tool1/home\nexpect scene 6\nstop");
+    }
+    resume("set xinshou_huayuan 38");
+    play("wait 2");
+    ScreenManager::getInstance().changeScene(SCENE_BUXINGJIE);
+    play("wait 2");
+    EXPECT_FALSE(XinShouManager::getInstance().isGardenRunning());
+}
+
+}  // namespace
