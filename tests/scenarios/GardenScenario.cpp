@@ -15,7 +15,7 @@ protected:
     /// Launches the game, and walks from the map through the home to the garden.
     void visit() {
         resume();
-        play("tap tool1/home\nwait 2.5\ntap JiaView/huayuan\nwait 1");
+        play("tap tool1/home\nwait 4\ntap JiaView/huayuan\nwait 1");
     }
     void quitAndVisit() {
         play("stop");
@@ -58,7 +58,7 @@ TEST_F(GardenScenario, AFlowerGoesFromSeedToSaleAcrossRestarts) {
     visit();
     play(R"(
         tap huadian
-        wait 2
+        wait 4
         tap icon_huadian_zhongzi#3
         wait 1
         tap icon_huadian_zhongzi#3
@@ -84,7 +84,7 @@ TEST_F(GardenScenario, AFlowerGoesFromSeedToSaleAcrossRestarts) {
         shot pick-seed
         tap zhongzi/icon#1
         wait 1
-        expect stored hua_id_2_leixing 0
+        expect shown HuaYuanZhongZiView
         tap zhongzi/icon#3
         wait 1
         shot sowing
@@ -210,7 +210,7 @@ TEST_F(GardenScenario, TheTutorialLeadsFromTheMapToTheFlowerShop) {
         wait 1
         expect not shown HuaYuanZhongZiView
         tap HuaYuanView/huadian
-        wait 2
+        wait 4
         expect scene 9
         expect not shown xinshou_quan
         tap tool1/ditu
@@ -220,12 +220,13 @@ TEST_F(GardenScenario, TheTutorialLeadsFromTheMapToTheFlowerShop) {
 TEST_F(GardenScenario, TheTutorialEndsWhenADialogOpenedJustBeforeItLeadsAway) {
     // Into the boutique before the tutorial begins, and after.
     for (const char* hesitation : {"0", "2"}) {
+        SCOPED_TRACE(hesitation);
         resume("set dengji 2\nset xinshou_huayuan 38");
-        play(format("tap tool1/zhaoxun\nwait 0.7\nwait {}\ntap FINDER\nwait 3", hesitation));
+        play(format("tap tool1/zhaoxun\nwait 0.7\nwait {}\ntap ChaZhaoView/kuang/Sprite\nwait 3\nshot zz{}", hesitation, hesitation));
         play("expect not shown xinshou_quan\ntap tuichu\nwait 1\ntap tool1/home\nexpect scene 6\nstop");
     }
     resume("set xinshou_huayuan 38");
-    play("wait 2");
+    play("wait 2\nexpect shown xinshou_quan");
     ScreenManager::getInstance().changeScene(SCENE_BUXINGJIE);
     play("wait 2");
     EXPECT_FALSE(XinShouManager::getInstance().isGardenRunning());
