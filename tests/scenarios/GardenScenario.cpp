@@ -1,6 +1,6 @@
 #include "game/areas/home/garden/Growth.h"
 #include "game/areas/home/garden/HuaYuanManager.h"
-#include "game/framework/guide/XinShouManager.h"
+#include "game/areas/street/Shops.h"
 #include "play/EconomyTest.h"
 
 using engine::format;
@@ -36,7 +36,8 @@ protected:
     /// Carries the can until its spout is over the pot, and leaves the finger down.
     void carryCanTo(int pot) {
         const auto soil = shown(format("pen#{}", pot)).worldPosition();
-        play(format("down shuihu\nwait 0.6\nmove {} {}", static_cast<int>(soil.x) + 140, static_cast<int>(soil.y) + 60));
+        play(
+            format("down shuihu\nwait 0.6\nmove {} {}", static_cast<int>(soil.x) + 140, static_cast<int>(soil.y) + 60));
     }
     /// Gives the middle pot what it asks for.
     void meetNeed() {
@@ -217,19 +218,30 @@ TEST_F(GardenScenario, TheTutorialLeadsFromTheMapToTheFlowerShop) {
         expect scene 5)");
 }
 
-TEST_F(GardenScenario, TheTutorialEndsWhenADialogOpenedJustBeforeItLeadsAway) {
-    // Into the boutique before the tutorial begins, and after.
-    for (const char* hesitation : {"0", "2"}) {
-        SCOPED_TRACE(hesitation);
-        resume("set dengji 2\nset xinshou_huayuan 38");
-        play(format("tap tool1/zhaoxun\nwait 0.7\nwait {}\ntap ChaZhaoView/kuang/Sprite\nwait 3\nshot zz{}", hesitation, hesitation));
-        play("expect not shown xinshou_quan\ntap tuichu\nwait 1\ntap tool1/home\nexpect scene 6\nstop");
-    }
-    resume("set xinshou_huayuan 38");
+TEST_F(GardenScenario, TheTutorialEndsWhenSheLeavesItsPath) {
+    const auto arriveOnMap = [this] { resume("set dengji 2\nset xinshou_huayuan 38"); };
+    const auto expectLivelyBar = [this] {
+        play("expect not shown xinshou_quan\ntap tool1/home\nwait 4\ntap tool1/ditu\nexpect scene 5\nstop");
+    };
+
+    // She is in a shop before the tutorial begins.
+    arriveOnMap();
+    openShop(kJewelleryPlate);
+    play("wait 3\ntap tuichu\nwait 1");
+    expectLivelyBar();
+
+    // A dialog that was open already takes her to a shop, or to another screen.
+    arriveOnMap();
     play("wait 2\nexpect shown xinshou_quan");
-    ScreenManager::getInstance().changeScene(SCENE_BUXINGJIE);
+    openShop(kJewelleryPlate);
+    play("wait 1\ntap tuichu\nwait 1");
+    expectLivelyBar();
+
+    arriveOnMap();
     play("wait 2");
-    EXPECT_FALSE(XinShouManager::getInstance().isGardenRunning());
+    ScreenManager::getInstance().changeScene(SCENE_BUXINGJIE);
+    play("wait 4");
+    expectLivelyBar();
 }
 
 }  // namespace
