@@ -34,11 +34,7 @@ void countVisit() {
 }  // namespace
 
 void BuXingJieView::onRun() {
-    Node& street = ReaderManager::getNodeFromStudio("sp_csb/ditu_buxingjie.csb", ALIGN_BOTTOM_LEFT, SCALE_FULL_HEIGHT);
-    setUINode(&street);
-    const float length = ui("end").position().x - ui("start").position().x;
-    addBgView(windowSize(), {length * ScreenManager::getScreenFullScaleY(), windowSize().height}, street,
-              BGLIST_HORIZONTAL);
+    Node& street = loadStreet("sp_csb/ditu_buxingjie.csb");
     street.addChild(
         ReaderManager::getActionNodeFromStudio("sp_csb/ditu_buxingjie_ren_animate.csb", ALIGN_NONE, SCALE_NONE, true));
     DiaoLuoManager::getInstance().addDiaoLuo(street);

@@ -26,6 +26,8 @@ struct Category {
 /// Everything that the game sells.
 const std::vector<Category>& catalogue();
 
+/// The swatch of one of the eleven colours.
+inline std::string swatchPicture(int colour) { return engine::format("sp_shangdian/yanse/yanse{}.png", colour); }
 /// The badge of one of the twenty styles.
 inline std::string stylePicture(int style) {
     return engine::format("sp_shangdian/sp_shuxingtubiao/shuxing{}.png", style);

@@ -12,7 +12,7 @@ constexpr Size kBadgeSize{42, 42};
 
 void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     std::vector<std::string> badges;
-    if (colour > 0) badges.push_back(format("sp_shangdian/yanse/yanse{}.png", colour));
+    if (colour > 0) badges.push_back(swatchPicture(colour));
     for (const int style : styles) badges.push_back(stylePicture(style));
     auto badge = badges.begin();
     for (Node* place : strip.children()) {

@@ -13,6 +13,14 @@ void BgListView::addBgView(Size viewSize, Size contentSize, Node& content, BGLIS
     scrollView_->container().addChild(content);
 }
 
+Layout& BgListView::loadStreet(std::string_view file) {
+    Layout& street = ReaderManager::getNodeFromStudio(file, ALIGN_BOTTOM_LEFT, SCALE_FULL_HEIGHT);
+    setUINode(&street);
+    const float length = ui("end").position().x - ui("start").position().x;
+    addBgView(windowSize(), {length * street.scaleX(), windowSize().height}, street, BGLIST_HORIZONTAL);
+    return street;
+}
+
 bool BgListView::onTouchBegan(const Touch& touch, Event& event) {
     return scrollView_ && scrollView_->onTouchBegan(touch, event);
 }

@@ -22,6 +22,8 @@ public:
     void onTouchEnded(const Touch& touch, Event& event) override;
 
 protected:
+    /// Adds a main layout as tall as the window, which scrolls sideways between its markers "start" and "end".
+    Layout& loadStreet(std::string_view file);
     virtual void onTap(const Touch&) {}
 
 private:

@@ -82,9 +82,6 @@ constexpr Half kTops{"shangyi_moren", {&kSpringTop, &kSummerTop, &kSportsTop}};
 constexpr Half kBottoms{"xiayi_moren", {&kSpringBottom, &kSummerBottom, &kSportsBottom}};
 
 constexpr int kStillGown = 2;
-constexpr int kDressWithMantle = 2;
-constexpr int kClutchBag = 1;
-constexpr int kBalls = 3;
 
 /// The same piece on another node, or with another picture.
 constexpr Piece variant(Piece piece, std::string_view node, std::string_view picture = {}) {
@@ -241,12 +238,6 @@ void SaveFaceView::addBao(bool effect) {
     (isClutch ? clutch : kBag).draw(ui("girl"), effect);
 }
 
-void SaveFaceView::addQiu(bool effect) {
-    for (int number = 1; number <= kBalls; ++number) {
-        Node& ball = ui(format("girl/qiu{}", number));
-        ball.setVisible(number == DataManager::getInstance().getQiu());
-        if (effect && ball.isVisible()) playBurst(ball, Burst::Short);
-    }
-}
+void SaveFaceView::addQiu(bool effect) { showBall(ui("girl"), DataManager::getInstance().getQiu(), effect); }
 
 }  // namespace game

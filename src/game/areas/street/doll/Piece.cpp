@@ -11,6 +11,15 @@ void playBurst(const Node& node, Burst burst) {
     ParManager::getInstance().addHuanZhuangParticle(node, burst == Burst::Full);
 }
 
+void showBall(const Node& girl, int number, bool effect) {
+    constexpr int kBalls = 3;
+    for (int each = 1; each <= kBalls; ++each) {
+        Node& ball = girl.child(format("qiu{}", each));
+        ball.setVisible(each == number);
+        if (effect && each == number) playBurst(ball, Burst::Short);
+    }
+}
+
 std::string Piece::file() const {
     if (!colour) return format(picture, number());
     const int code = (DataManager::getInstance().*colour)();

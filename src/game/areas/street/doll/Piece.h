@@ -10,6 +10,14 @@ enum class Burst { Short, Full, Earrings };
 
 void playBurst(const Node& node, Burst burst);
 
+/// The bag that the layouts draw themselves, as "shoubao".
+constexpr int kClutchBag = 1;
+/// The luxury dress that has a layer behind her.
+constexpr int kDressWithMantle = 2;
+
+/// Shows the figure's ball of that number, if any, and hides the others.
+void showBall(const Node& girl, int number, bool effect);
+
 /// Something that is worn or placed: which item it is, and how that is drawn.
 struct Piece {
     using Getter = int (DataManager::*)() const;
