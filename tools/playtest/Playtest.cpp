@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/app/GameApplication.h"
 #include "platform/http/BundledTransport.h"
@@ -157,6 +158,15 @@ void Playtest::reveal(const Node& node, Vec2 point) {
         wait(0.4);
         if ((node.worldBox().centre() - before).length() < 1) return;
     }
+}
+
+Node& Playtest::clearStage() {
+    for (Node* layer : runningScene().children()) layer->setVisible(false);
+    Node& stage = runningScene().add<Node>();
+    auto& ground = stage.add<Sprite>(Texture::of(Image::filled(1, 1, Color::hex(0xDDD0F5))));
+    ground.setAnchor({});
+    ground.setSize(windowSize());
+    return stage;
 }
 
 void Playtest::shot(const std::string& file) {

@@ -55,6 +55,8 @@ public:
     void drag(const std::vector<engine::Vec2>& points);
     /// Drags whatever scrolls round the node until the node is as near that point of the world as it can come.
     void reveal(const engine::Node& node, engine::Vec2 point);
+    /// Hides the game, which has set the search paths and the language, and gives a plain ground to draw on.
+    engine::Node& clearStage();
     /// Draws the scene into a PNG file.
     void shot(const std::string& file);
 

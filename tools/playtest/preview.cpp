@@ -1,5 +1,4 @@
 #include "engine/assets/Assets.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/flow/ReaderManager.h"
 #include "platform/system/SizeOption.h"
 #include "playtest/Playtest.h"
@@ -23,16 +22,6 @@ Layout& addLayout(Node& stage, const std::string& argument, Size design) {
     const auto [align, scale] = rules.at(rule);
     return stage.addChild(
         ReaderManager::getActionNodeFromStudio(argument.substr(0, colon), align, scale, true, design));
-}
-
-/// Hides the game, which has set the search paths and the language, behind a plain ground.
-Node& clearStage() {
-    for (Node* layer : runningScene().children()) layer->setVisible(false);
-    Node& stage = runningScene().add<Node>();
-    auto& ground = stage.add<Sprite>(Texture::of(Image::filled(1, 1, Color::hex(0xDDD0F5))));
-    ground.setAnchor({});
-    ground.setSize(windowSize());
-    return stage;
 }
 
 }  // namespace
@@ -59,7 +48,7 @@ int main(int argc, char** argv) {
         playtest::Playtest game(options);
         game.start();
         assets().takeMissing();
-        Node& stage = clearStage();
+        Node& stage = game.clearStage();
         for (const std::string& argument : layouts) {
             Layout& layout = addLayout(stage, argument, low ? kLowDesignSize : kDesignSize);
             layout.setX(layout.position().x - std::exchange(scroll, 0));

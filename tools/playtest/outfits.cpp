@@ -1,0 +1,142 @@
+// Draws the wardrobe as the game draws it, for the artists to look over.
+
+#include "engine/assets/Assets.h"
+#include "game/app/flow/ScreenManager.h"
+#include "game/app/layers/MainLayer.h"
+#include "game/areas/home/JiaView.h"
+#include "game/areas/home/dressing/Wearing.h"
+#include "game/data/OutfitSlots.h"
+#include "playtest/Playtest.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+using namespace game;
+
+namespace {
+
+constexpr Size kPageSize{2000, 1260};
+constexpr int kGirls = 3;
+
+/// The girl in what `DataManager` says that she wears.
+class Mannequin final : public SaveFaceView {
+public:
+    void onRun() override {
+        setUINode(&add<Node>());
+        Node& girl = getUINode()->addChild(Layout::load("doll/girl.csb"));
+        girl.setName("girl");
+        girl.setAnchor({0.5f, 0.53f});
+        drawOutfit();
+        addJueSeYanSe(girl);
+    }
+};
+
+/// Lays figures out in a grid, and writes a page whenever one is full.
+class Sheet {
+public:
+    Sheet(playtest::Playtest& game, std::string stem, int columns, int rows)
+        : game_(game), stem_(std::move(stem)), columns_(columns), rows_(rows) {}
+
+    void add(Node& figure, float scale) {
+        const int place = count_++ % (columns_ * rows_);
+        const auto middle = [](int index, int of) {
+            return (static_cast<float>(index) + 0.5f) / static_cast<float>(of);
+        };
+        page_->addChild(figure).setScale(scale);
+        figure.setPosition(kPageSize.at({middle(place % columns_, columns_), 1 - middle(place / columns_, rows_)}));
+        if (place + 1 == columns_ * rows_) finishPage();
+    }
+
+    void finishPage() {
+        if (page_->children().empty()) return;
+        // Long enough for the skirts that sway to be caught in mid-swing.
+        game_.wait(0.7);
+        game_.shot(format("{}-{}.png", stem_, ++pages_));
+        page_->removeAllChildren();
+    }
+
+private:
+    playtest::Playtest& game_;
+    std::string stem_;
+    int columns_;
+    int rows_;
+    int count_ = 0;
+    int pages_ = 0;
+    Ref<Node> page_ = runningScene().add<Node>();
+};
+
+std::vector<GOUMAI_TYPE> wearables() {
+    std::vector<GOUMAI_TYPE> items;
+    for (const GOUMAI_TYPE& item : GouMaiManager::getInstance()) {
+        if (std::ranges::count(kOutfitSlots, item.name, &OutfitSlot::category) > 0) items.push_back(item);
+    }
+    return items;
+}
+
+/// The next of the three girls in those items, put on by the home's own rules.
+Node& dressedIn(const std::vector<GOUMAI_TYPE>& items) {
+    DataManager& data = DataManager::getInstance();
+    data.setXuanZeJueSe(data.getXuanZeJueSe() % kGirls + 1);
+    for (const OutfitSlot& slot : kOutfitSlots) slot.wear(0);
+    for (const GOUMAI_TYPE& item : items) wearOrTakeOff(item, *MainLayer::getInstance().getUINode()->as<JiaView>());
+    return make<Mannequin>();
+}
+
+void drawEveryItem(Sheet sheet) {
+    for (const GOUMAI_TYPE& item : wearables()) sheet.add(dressedIn({item}), 0.54f);
+    sheet.finishPage();
+}
+
+void drawRandomOutfits(Sheet sheet) {
+    constexpr int kOutfits = 20;
+    constexpr int kPicksEach = 9;
+    const std::vector<GOUMAI_TYPE> all = wearables();
+    for (int outfit = 0; outfit < kOutfits; ++outfit) {
+        std::vector<GOUMAI_TYPE> picks(kPicksEach);
+        for (GOUMAI_TYPE& pick : picks) pick = all[chance().below(static_cast<int>(all.size()))];
+        sheet.add(dressedIn(picks), 0.84f);
+    }
+}
+
+void drawMakeUp(Sheet sheet) {
+    constexpr int kLooks = 8;
+    for (int girl = 1; girl <= kGirls; ++girl) {
+        for (const std::string_view layer :
+             {"meimao", "yanjing", "yanxian", "yanying", "jiemao", "saihong", "kouhong"}) {
+            for (int look = 1; look <= kLooks; ++look) {
+                auto& face = Layout::load("doll/closeup.csb").child<Sprite>("face");
+                face.setImage(format("sp_zhuangban/sp8/sp_face{}.png", girl));
+                face.child<Sprite>(layer).setImage(
+                    format("sp_zhuangban/sp8/sp_{}{}.png", layer == "yanjing" ? "tongkong" : layer, look));
+                sheet.add(face, 0.62f);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    playtest::Options options{.size = kPageSize, .draw = true};
+    std::string folder;
+    CLI::App app("Draws every item worn, twenty random outfits and all the make-up.", "outfits");
+    app.add_option("folder", folder, "Where the sheets go")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--seed", options.seed, "Picks the outfits");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        playtest::Playtest game(options);
+        game.start();
+        DataManager::getInstance().setXuanZeJueSe(kGirls);
+        ScreenManager::getInstance().changeScene(SCENE_JIA, false);
+        game.clearStage();
+        drawEveryItem({game, folder + "/worn", 8, 3});
+        drawRandomOutfits({game, folder + "/outfits", 5, 2});
+        drawMakeUp({game, folder + "/make-up", 8, 7});
+        return assets().takeMissing().empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "outfits: " << error.what() << '\n';
+        return 1;
+    }
+}
