@@ -52,6 +52,12 @@ engine::Node& GameTest::shown(std::string_view selector) {
     return *node;
 }
 
+bool GameTest::isShown(std::string_view selector) { return selectShown(*game().engine().scene(), selector) != nullptr; }
+
+void GameTest::dismissPromotion() {
+    if (isShown("CaiNiXiHuanView/close")) play("wait 1\ntap CaiNiXiHuanView/close\nwait 0.6");
+}
+
 void GameTest::expectNothingMissing() {
     if (!game_ || !game_->isStarted()) return;
     for (const std::string& what : engine::assets().takeMissing()) ADD_FAILURE() << "missing: " << what;

@@ -16,6 +16,9 @@ protected:
     void play(std::string_view script);
     /// The topmost shown node that the selector names; the test ends if there is none.
     engine::Node& shown(std::string_view selector);
+    bool isShown(std::string_view selector);
+    /// Closes the panel that promotes other apps, if it is open.
+    void dismissPromotion();
     playtest::Playtest& game();
 
 private:

@@ -1,10 +1,8 @@
-#include "game/areas/home/JiaView.h"
-#include "game/areas/home/dressing/JiaZhuangBanView.h"
 #include "game/areas/home/dressing/Wearing.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/data/OutfitSlots.h"
 #include "game/framework/guide/XinShouManager.h"
-#include "play/EconomyTest.h"
+#include "play/HomeTest.h"
 
 #include <set>
 
@@ -12,67 +10,8 @@ using namespace game;
 
 namespace {
 
-/// An item of the catalogue; its category lacks the "icon_" that they all begin with.
-struct Item {
-    std::string category;
-    int id = 1;
-    int colour = 0;
-};
-
-std::string owning(std::initializer_list<Item> items) {
-    std::string script;
-    for (const auto& [category, id, colour] : items)
-        script += format("set goumai_icon_{}_id_{}_yanse_{}_open true\n", category, id, colour);
-    return script;
-}
-
-std::string at(Vec2 point) { return format("{} {}", static_cast<int>(point.x), static_cast<int>(point.y)); }
-Vec2 middleOf(const Node& node) { return node.toWorld(node.size().centre()); }
-
-class HomeScenario : public EconomyTest {
+class HomeScenario : public HomeTest {
 protected:
-    void goHome(const std::string& stored) {
-        resume(stored);
-        play("tap ZhuUIView/home\nwait 4\nexpect scene 6");
-    }
-    void goHomeWithEverything() {
-        goHome("");
-        for (GOUMAI_TYPE& item : GouMaiManager::getInstance()) item.open = true;
-        home().addChongWu();
-    }
-    void openPanel() { play("tap JiaView/chongwu\nwait 1.2"); }
-
-    JiaView& home() { return *shown("JiaView").as<JiaView>(); }
-    JiaZhuangBanView& panel() { return *shown("JiaZhuangBanView").as<JiaZhuangBanView>(); }
-
-    /// Drags the list until that cell, counted from 0, lies wholly in sight.
-    ListIconView& scrollTo(ListView& list, int index) {
-        const Rect region = list.ui("quyu").worldBox();
-        const Vec2 middle = middleOf(list.ui("quyu"));
-        ListIconView& cell = *list.cells().at(index);
-        for (int drags = 0; drags < 60 && !(cell.isRunning() && region.contains(middleOf(cell))); ++drags) {
-            const bool forwards = std::ranges::any_of(list.cells().begin(), list.cells().begin() + index,
-                                                      [](const auto& earlier) { return earlier->isRunning(); });
-            const Vec2 way = (list.name() == "shuxing" ? Vec2{0, 140} : Vec2{-190, 0}) * (forwards ? 1 : -1);
-            play(format("drag {} {}\nwait 0.1", at(middle), at(middle + way)));
-        }
-        return cell;
-    }
-    void filter(std::string_view list, int number) {
-        play(format("tap {}\nwait 0.6", at(middleOf(scrollTo(panel().child<ListView>(list), number - 1)))));
-    }
-    /// Taps the listed item, and tells whether it is ticked afterwards.
-    bool tapItem(int index) {
-        const Node& slot = *scrollTo(panel(), index / 2).ui("zhuangban").findByTag(index % 2 + 1);
-        play(format("tap {}\nwait 0.3", at(middleOf(slot))));
-        return slot.find("duigou") != nullptr;
-    }
-    std::vector<std::string> listed() {
-        std::vector<std::string> items;
-        while (const GOUMAI_TYPE* item = panel().itemAt(static_cast<int>(items.size())))
-            items.push_back(format("{} {} {}", item->name.substr(5), item->id, item->yanSe));
-        return items;
-    }
     /// What is shown of the girl and the room, picture by picture.
     std::string looks() {
         std::string pictures;

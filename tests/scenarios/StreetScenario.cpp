@@ -1,52 +1,118 @@
-#include "game/app/flow/ScreenManager.h"
-#include "game/data/DataManager.h"
-#include "game/data/economy/JinBiManager.h"
-#include "game/data/economy/XingXingManager.h"
-#include "game/framework/lists/ListView.h"
-#include "play/GameTest.h"
+#include "engine/base/Image.h"
+#include "play/HomeTest.h"
 
 using namespace game;
 
 namespace {
 
-class StreetScenario : public GameTest {
+class StreetScenario : public HomeTest {
 protected:
-    void startOn(CURRENTSCENE scene) {
-        play("set yinsi_agree true\nset xinshou 24\nstart");
-        DataManager::getInstance().setXuanZeJueSe(1);
-        JinBiManager::getInstance().setJinBiNum(9000);
-        XingXingManager::getInstance().setXingXing(900);
-        ScreenManager::getInstance().changeScene(scene, false);
-        play("wait 1");
+    void goTo(CURRENTSCENE scene) {
+        resume("set jinbi 9000\nset xingxing 900");
+        ScreenManager::getInstance().changeScene(scene);
+        play("wait 3.1");
     }
 
-    /// The first tap on a buy button buys, and the second tries on.
-    void buyAndTryFirst(const char* view, const char* slots) {
-        const Node& slot = *shown(view).as<ListView>()->cells().front()->ui(slots).children().front();
-        const Vec2 button = slot.child<Node>("goumai").worldPosition();
-        for (int tap = 0; tap < 2; ++tap)
-            play(format("tap {} {}\nwait 1.5", static_cast<int>(button.x), static_cast<int>(button.y)));
+    /// Taps the buy button of the list's item twice: to buy it, and then to try it on.
+    void buyAndTry(std::string_view view, std::string_view slots, int index) {
+        const Node& slot = *scrollTo(*shown(view).as<ListView>(), index / 2).ui(slots).findByTag(index % 2 + 1);
+        // The half of the card that is sure to be in sight.
+        play(format("drag {} {}", at(middleOf(slot)), at(middleOf(slot) - Vec2{60, 0})));
+        for (int taps = 0; taps < 2; ++taps) play(format("wait 0.6\ntap {}", at(middleOf(slot.child("goumai")))));
     }
 };
 
-TEST_F(StreetScenario, TheFinderOpensAndClosesAndTheJewellerSellsEarrings) {
-    startOn(SCENE_BUXINGJIE);
-    play(
-        "shot street\ntap zhaoxun\nwait 1.5\nshot finder\ntap ChaZhaoView/close\nwait 1\nexpect not shown ChaZhaoView");
-    for (int swipe = 0; swipe < 4; ++swipe) play("drag 900 400 500 400 150 400\nwait 1");
-    play("shot street-end\ntap step#8\nwait 3\nexpect shown buxingjie_shoushi");
-    buyAndTryFirst("BuXingJieShouShiView", "zhuangban");
-    play("expect image girl/erhuan sp_zhuangban/sp10/sp_erhuan1.png\nshot jewellery");
+TEST_F(StreetScenario, TheFinderListsTheShopsOfAStyleAndLeadsToOne) {
+    for (const auto& [size, language] : {std::pair{Size{1024, 768}, "2"}, {{1680, 720}, "1"}}) {
+        prepare({.size = size, .language = language});
+        goTo(SCENE_BUXINGJIE);
+        play(
+            "shot street\nreveal step#4\nshot street-middle\nreveal step#6\nshot street-late\ntap zhaoxun\nwait "
+            "1.5\nshot finder");
+        constexpr int kSnowy = 12;
+        play(format("tap {}", at(middleOf(scrollTo(*shown("ChaZhaoView").as<ListView>(), kSnowy - 1)))));
+        play(R"(
+            expect shown kuang/buxingjie_chibang
+            expect not shown kuang/buxingjie_langman
+            tap kuang/buxingjie_shoushi
+            wait 2.1
+            expect shown BuXingJieShouShiView
+            expect not shown ChaZhaoView
+            shot jeweller)");
+    }
 }
 
-TEST_F(StreetScenario, EveryKindOfMakeUpIsBoughtAndWornAndTheFaceIsKept) {
-    startOn(SCENE_HUAZHUANG);
+TEST_F(StreetScenario, EveryThirdShopAsksForAnInterstitial) {
+    goTo(SCENE_BUXINGJIE);
+    play("reveal step#8\nevents");
+    for (int visit = 1; visit <= 3; ++visit) {
+        play(format("tap step#8\nwait 2.1\nexpect {} host showInterstitial\ntap tuichu\nwait 1",
+                    visit < 3 ? "not" : ""));
+    }
+}
+
+TEST_F(StreetScenario, EveryJewelIsBoughtAndTriedOn) {
+    constexpr int kEarrings = 8;
+    goTo(SCENE_BUXINGJIE);
+    play("reveal step#8\ntap step#8\nwait 2.1");
+    for (int index = 0; index < 17; ++index) {
+        buyAndTry("BuXingJieShouShiView", "zhuangban", index);
+        const std::string_view kind = index < kEarrings ? "erhuan" : "xianglian";
+        const int id = index < kEarrings ? index + 1 : index + 1 - kEarrings;
+        play(format("expect image girl/{} sp_zhuangban/sp10/sp_{}{}.png", kind, kind, id));
+        play(format("expect stored goumai_icon_shoushi_{}_id_{}_yanse_0_open true", kind, id));
+    }
+    play("expect stored jinbi 2480");
+}
+
+TEST_F(StreetScenario, AllMakeUpIsBoughtAndWornAndOneVisitCountsOnce) {
+    goTo(SCENE_HUAZHUANG);
     for (const std::string kind : {"meimao", "yanjing", "yanxian", "yanying", "jiemao", "saihong", "kouhong"}) {
         play(format("tap HuaZhuangView/tool/{}\nwait 1", kind));
-        buyAndTryFirst("HuaZhuangView", "huazhuang");
-        play(format("expect image face/{} sp_zhuangban/sp8/sp_{}1.png", kind, kind == "yanjing" ? "tongkong" : kind));
+        for (int index = 0; index < 8; ++index) {
+            buyAndTry("HuaZhuangView", "huazhuang", index);
+            play(format("expect image face/{} sp_zhuangban/sp8/sp_{}{}.png", kind,
+                        kind == "yanjing" ? "tongkong" : kind, index + 1));
+        }
     }
-    play("shot studio\ntap tool1/home\nwait 5\nexpect shown JiaView/girl/face/RenderTexture\nshot made-up");
+    play(
+        "tap HuaZhuangView/tool/meimao\nexpect stored chengjiu_id_32_current 1\nexpect stored xingxing 412\nshot "
+        "studio");
+}
+
+/// How much two pictures differ inside a box of the world, in the mean of every colour byte.
+double difference(const Image& one, const Image& other, const Rect& box) {
+    double sum = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            const Color a = one.pixel(x, one.height - 1 - y);
+            const Color b = other.pixel(x, one.height - 1 - y);
+            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        }
+    }
+    return sum / (3 * box.width * box.height);
+}
+
+TEST_F(StreetScenario, TheMadeUpFaceSitsExactlyOnHers) {
+    for (const Size size : {Size{1024, 768}, {1680, 720}, {1920, 1080}}) {
+        prepare({.size = size, .draw = true});
+        goTo(SCENE_HUAZHUANG);
+        play("shot studio\ntap tool1/home\nwait 4");
+        Node& snapshot = shown("JiaView/girl/face/RenderTexture");
+        const Rect face = shown("JiaView/girl/face").worldBox();
+        const Vec2 place = snapshot.position();
+        snapshot.setVisible(false);
+        const Image bare = game().engine().screenshot();
+        const auto mismatchAt = [&](Vec2 offset) {
+            snapshot.setVisible(true);
+            snapshot.setPosition(place + offset);
+            return difference(game().engine().screenshot(), bare, face);
+        };
+        // Without make-up it is her own face, and fits better than it does a unit away to any side.
+        const double inPlace = mismatchAt({});
+        EXPECT_LT(inPlace, 3);
+        for (const Vec2 offset : {Vec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) EXPECT_GT(mismatchAt(offset), inPlace);
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void FrameworkTest::swipe(Vec2 from, Vec2 offset) {
 }
 
 void FrameworkTest::addPicture(const std::string& name, const Image& image) {
-    ASSERT_TRUE(assets().savePng(image, files.path() / name));
+    ASSERT_TRUE(assets().savePng(image, files.write(name, "")));
 }
 
 void FrameworkTest::giveLayout(BaseView& view, std::string_view children) {

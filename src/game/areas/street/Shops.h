@@ -32,6 +32,9 @@ constexpr std::array<Shop, 9> kShops{{
 /// A shop opens this long after the tap, when the black curtain is down.
 constexpr float kShopOpeningSeconds = 1;
 
+/// Now and then, has the girl say how she likes what she is trying on.
+void remarkOnTryingOn();
+
 /// Opens the shop of that plate over the current screen.
 void openShop(Boutique plate);
 

@@ -1,17 +1,15 @@
 #include "game/areas/street/boutiques/BuXingJieGouMaiView.h"
 
 #include "game/areas/quests/DiaoLuoManager.h"
+#include "game/areas/street/Shops.h"
 #include "game/areas/street/boutiques/GouMaiView.h"
 #include "game/data/economy/WuPinManager.h"
-#include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/XinShouManager.h"
 #include "game/framework/pixels/HitManager.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kTriesPerRemark = 3;
 
 void setShown(const Node& parent, std::string_view name, bool shown) {
     if (Node* node = parent.find(name)) node->setVisible(shown);
@@ -104,10 +102,7 @@ const Fitting* BuXingJieGouMaiView::fittingOf(std::string_view category) const {
 }
 
 void BuXingJieGouMaiView::addZhuangBan(std::string_view category, int item, int colour) {
-    if (chance().below(kTriesPerRemark) == 0) {
-        SoundManager::getInstance().playEffect(chance().below(2) == 1 ? "sp_shangdian/good.mp3"
-                                                                      : "sp_shangdian/kaixin.mp3");
-    }
+    remarkOnTryingOn();
     if (const Fitting* fitting = fittingOf(category)) dress(*fitting, item, colour);
 }
 

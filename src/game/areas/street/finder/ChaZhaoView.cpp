@@ -4,6 +4,7 @@
 #include "game/app/layers/UiLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/areas/street/Shops.h"
+#include "game/data/economy/Catalogue.h"
 #include "game/data/economy/WuPinManager.h"
 #include "game/framework/effects/EffectManager.h"
 #include "game/framework/guide/XinShouManager.h"
@@ -46,7 +47,7 @@ void ChaZhaoView::addList() {
         auto& badge = make<ChaZhaoIconView>();
         badge.setIconNum(style);
         badge.setListView(this);
-        badge.addFile(format("sp_shangdian/sp_shuxingtubiao/shuxing{}.png", style));
+        badge.addFile(stylePicture(style));
         badges.emplace_back(&badge);
     }
     addIconView(std::move(badges), LIST_VERTICAL);

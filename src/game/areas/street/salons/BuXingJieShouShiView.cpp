@@ -1,10 +1,11 @@
 #include "game/areas/street/salons/BuXingJieShouShiView.h"
 
+#include "game/areas/street/Shops.h"
 #include "game/data/DataManager.h"
+#include "game/data/economy/Catalogue.h"
 #include "game/data/economy/GouMaiManager.h"
 #include "game/data/economy/WuPinManager.h"
 #include "game/framework/effects/ParManager.h"
-#include "game/framework/effects/SoundManager.h"
 
 namespace game {
 
@@ -51,10 +52,7 @@ void BuXingJieShouShiView::addXiangLian(bool effect) {
 }
 
 Node& BuXingJieShouShiView::drawJewel(std::string_view kind, int id) {
-    if (chance().below(3) == 0) {
-        SoundManager::getInstance().playEffect(chance().below(2) == 1 ? "sp_shangdian/good.mp3"
-                                                                      : "sp_shangdian/kaixin.mp3");
-    }
+    remarkOnTryingOn();
     auto& jewel = ui("girl").child<Sprite>(kind);
     jewel.setImage(format("sp_zhuangban/sp10/sp_{}{}.png", kind, id));
     return jewel;
@@ -87,8 +85,7 @@ void BuXingJieShouShiIconView::addShuXing() {
     for (Node* slot : filledSlots()) {
         const WUPIN_TYPE item = WuPinManager::getInstance().getWuPin(getWuPinName(*slot), getWuPinID(*slot));
         if (item.shuXing.empty()) continue;
-        slot->child<Sprite>("shuxing").setImage(
-            format("sp_shangdian/sp_shuxingtubiao/shuxing{}.png", item.shuXing.front()));
+        slot->child<Sprite>("shuxing").setImage(stylePicture(item.shuXing.front()));
     }
 }
 
