@@ -6,6 +6,7 @@
 #include "game/app/title/HomeView.h"
 #include "game/areas/home/JiaView.h"
 #include "game/areas/home/garden/HuaDianView.h"
+#include "game/areas/home/renovation/ZhuangXiuView.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/quests/firstrun/XuanZeJueSeView.h"
@@ -30,6 +31,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_BUXINGJIE: return &make<BuXingJieView>();
         case SCENE_HUAZHUANG: return &make<HuaZhuangView>();
         case SCENE_PAIDUI: return &make<PaiDuiView>();
+        case SCENE_ZHUANGXIU: return &make<ZhuangXiuView>();
         case SCENE_HUADIAN: return &make<HuaDianView>();
         default: return nullptr;
     }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "game/framework/lists/BgListView.h"
+#include "game/areas/street/ShopStreetView.h"
 
 namespace game {
 
 /// The shopping street: nine shop fronts that scroll sideways.
-class BuXingJieView final : public BgListView {
+class BuXingJieView final : public ShopStreetView {
 public:
     void onRun() override;
     bool onTouchBegan(const Touch& touch, Event& event) override;
-    /// Opens the shop of that entrance behind the black curtain.
-    void onSeleteScene(Node& step);
 
 private:
     void onTap(const Touch& touch) override;
+    void enterShop(int tag) override;
 };
 
 }  // namespace game

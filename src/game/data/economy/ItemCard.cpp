@@ -9,6 +9,8 @@ namespace game {
 namespace {
 
 constexpr Size kBadgeSize{42, 42};
+/// Furniture's pictures are larger than this, because its shops show them too.
+constexpr float kPictureWidth = 120;
 
 void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     std::vector<std::string> badges;
@@ -29,6 +31,7 @@ void showItemOnCard(Node& card, std::string_view category, int id, int colour) {
     card.removeChild("icon_png");
     auto& picture = card.add<Sprite>(goods.getWuPinPng_ui(category, id, colour));
     picture.setName("icon_png");
+    if (picture.size().width > kPictureWidth) picture.setScale(kPictureWidth / picture.size().width);
     picture.setPosition(card.size().centre());
     showBadges(card.child("shuxing"), colour, goods.getWuPin(category, id).shuXing);
 }
