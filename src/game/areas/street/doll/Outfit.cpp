@@ -178,7 +178,6 @@ void SaveFaceView::addXiongHua(bool effect) { kCorsage.draw(ui("girl"), effect);
 void SaveFaceView::addPengHua(bool effect) { kBouquet.draw(ui("girl"), effect); }
 void SaveFaceView::addYanJing(bool effect) { kGlasses.draw(ui("girl"), effect); }
 void SaveFaceView::addHuWan(bool effect) { kWristband.draw(ui("girl"), effect); }
-void SaveFaceView::addErHuan(bool effect) { kEarrings.draw(ui("girl"), effect); }
 void SaveFaceView::addXiangLian(bool effect) { kNecklace.draw(ui("girl"), effect); }
 
 void SaveFaceView::addXiaYi_chunguniang(bool effect) { drawHalf(ui("girl"), kSpringBottom, kBottoms, kTops, effect); }
@@ -236,6 +235,15 @@ void SaveFaceView::addBao(bool effect) {
     const bool isClutch = kBag.number() == kClutchBag;
     ui("girl").child(isClutch ? kBag.node : clutch.node).setVisible(false);
     (isClutch ? clutch : kBag).draw(ui("girl"), effect);
+}
+
+void SaveFaceView::addErHuan(bool effect) {
+    // The picture is made for the close-up. The sparkles go by the node's size, so that is reduced, not its scale.
+    Node& earrings = ui("girl").child(kEarrings.node);
+    const Size worn = earrings.size();
+    kEarrings.draw(ui("girl"), false);
+    earrings.setSize(worn);
+    if (effect) playBurst(earrings, kEarrings.burst);
 }
 
 void SaveFaceView::addQiu(bool effect) { showBall(ui("girl"), DataManager::getInstance().getQiu(), effect); }
