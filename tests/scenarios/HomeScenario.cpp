@@ -1,3 +1,4 @@
+#include "game/app/layers/EffectLayer.h"
 #include "game/areas/home/dressing/Wearing.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/data/OutfitSlots.h"
@@ -102,6 +103,27 @@ TEST_F(HomeScenario, WhatCannotGoTogetherComesOff) {
         EXPECT_EQ(wearing, worn);
         EXPECT_EQ(home().ui("girl/shangyi_moren").isVisible(), ownTop);
         EXPECT_EQ(home().ui("girl/xiayi_moren").isVisible(), ownSkirt);
+    }
+}
+
+TEST_F(HomeScenario, TheSpringTopAndSkirtAreWornInTheColourThatWasBought) {
+    goHome("");
+    wearOrTakeOff({1, "icon_chunguniang_shangyi", 2}, home());
+    wearOrTakeOff({1, "icon_chunguniang_xiayi", 7}, home());
+    EXPECT_TRUE(home().ui<Sprite>("girl/shangyi_chunguniang").image().ends_with("sp_shangyi2.png"));
+    EXPECT_TRUE(home().ui<Sprite>("girl/xiayi_chunguniang").image().ends_with("sp_xiayi2.png"));
+}
+
+TEST_F(HomeScenario, EarringsSparkleAtHerEarLobes) {
+    goHome("");
+    EffectLayer& effects = EffectLayer::getInstance();
+    for (const int pair : {1, 2}) {
+        effects.removeAllChildren();
+        wearOrTakeOff({pair, "icon_shoushi_erhuan", 0}, home());
+        const std::vector<Node*> sparkles = effects.children();
+        ASSERT_EQ(sparkles.size(), 2u);
+        EXPECT_NEAR(home().ui("girl").toLocal(sparkles[0]->worldPosition()).x, 21, 1);
+        EXPECT_NEAR(home().ui("girl").toLocal(sparkles[1]->worldPosition()).x, 139, 1);
     }
 }
 

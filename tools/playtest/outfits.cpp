@@ -1,6 +1,7 @@
 // Draws the wardrobe as the game draws it, for the artists to look over.
 
 #include "engine/assets/Assets.h"
+#include "engine/skeleton/Skeleton.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/areas/home/JiaView.h"
@@ -48,6 +49,17 @@ public:
         if (place + 1 == columns_ * rows_) finishPage();
     }
 
+    /// Adds as much of a mannequin as fills a cell, around that y of the drawings.
+    void addDetail(Node& figure, float y) {
+        const Size cell{kPageSize.width / static_cast<float>(columns_), kPageSize.height / static_cast<float>(rows_)};
+        Node& girl = figure.firstChild().firstChild();
+        girl.setAnchor({0.5f, 1 - y / girl.size().height});
+        girl.setPosition(cell.centre());
+        auto& cutting = make<RenderTexture>(cell);
+        cutting.capture({&figure});
+        add(cutting, 1);
+    }
+
     void finishPage() {
         if (page_->children().empty()) return;
         // Long enough for the skirts that sway to be caught in mid-swing.
@@ -83,6 +95,13 @@ Node& dressedIn(const std::vector<GOUMAI_TYPE>& items) {
     return make<Mannequin>();
 }
 
+Node* skeletonOf(Node& figure) {
+    for (Node* node : figure.subtree()) {
+        if (node->as<Skeleton>()) return node;
+    }
+    return nullptr;
+}
+
 void drawEveryItem(Sheet sheet) {
     for (const GOUMAI_TYPE& item : wearables()) sheet.add(dressedIn({item}), 0.54f);
     sheet.finishPage();
@@ -97,6 +116,51 @@ void drawRandomOutfits(Sheet sheet) {
         for (GOUMAI_TYPE& pick : picks) pick = all[chance().below(static_cast<int>(all.size()))];
         sheet.add(dressedIn(picks), 0.84f);
     }
+}
+
+/// The items whose category's key ends in one of those words, each in its first colour.
+std::vector<GOUMAI_TYPE> wearablesLike(std::initializer_list<std::string_view> words) {
+    std::vector<GOUMAI_TYPE> items;
+    for (const GOUMAI_TYPE& item : wearables()) {
+        const bool recoloured = !items.empty() && items.back().name == item.name && items.back().id == item.id;
+        if (!recoloured && std::ranges::any_of(words, [&](auto word) { return item.name.ends_with(word); }))
+            items.push_back(item);
+    }
+    return items;
+}
+
+/// Every item of one list with every item of the other, seen closely around that height of the figure.
+void drawPairs(Sheet sheet, const std::vector<GOUMAI_TYPE>& firsts, const std::vector<GOUMAI_TYPE>& seconds, float y) {
+    for (const GOUMAI_TYPE& first : firsts) {
+        for (const GOUMAI_TYPE& second : seconds) sheet.addDetail(dressedIn({first, second}), y);
+    }
+    sheet.finishPage();
+}
+
+/// A row for each dress that moves: its still, its skeleton at rest, and three moments a second apart.
+void drawSkeletons(Sheet sheet, playtest::Playtest& game) {
+    constexpr float kScale = 0.84f;
+    constexpr int kMoments = 3;
+    for (const GOUMAI_TYPE& item : wearablesLike({"langman_yifu", "chunguniang_lianyiqun", "wuhui_lianyiqun"})) {
+        if (!skeletonOf(dressedIn({item}))) continue;
+        // The still is named like the list icon, and the skeleton like the still.
+        const std::string icon = WuPinManager::getInstance().getWuPinPng_ui(item.name, item.id, item.yanSe);
+        const std::size_t folder = icon.find("_ui/") + 4, name = icon.rfind("/sp_") + 4, end = icon.rfind("_ui");
+        const std::string still = format("sp_zhuangban/sp_zhuangban/{}_1.png", icon.substr(folder, end - folder));
+        const std::string armature = format("anim_{}_1_armature", icon.substr(name, end - name));
+        for (Node* standIn : std::initializer_list<Node*>{&make<Sprite>(still), &make<Skeleton>(armature)}) {
+            Node& figure = dressedIn({item});
+            Node& playing = *skeletonOf(figure);
+            playing.parent()->addChild(*standIn);
+            playing.removeFromParent();
+            sheet.add(figure, kScale);
+        }
+        for (int moment = 0; moment < kMoments; ++moment) {
+            game.wait(1);
+            sheet.add(dressedIn({item}), kScale);
+        }
+    }
+    sheet.finishPage();
 }
 
 void drawMakeUp(Sheet sheet) {
@@ -120,7 +184,7 @@ void drawMakeUp(Sheet sheet) {
 int main(int argc, char** argv) {
     playtest::Options options{.size = kPageSize, .draw = true};
     std::string folder;
-    CLI::App app("Draws every item worn, twenty random outfits and all the make-up.", "outfits");
+    CLI::App app("Draws every item worn, random outfits, pieces that meet, the skeletons and the make-up.", "outfits");
     app.add_option("folder", folder, "Where the sheets go")->required()->check(CLI::ExistingDirectory);
     app.add_option("--seed", options.seed, "Picks the outfits");
     CLI11_PARSE(app, argc, argv);
@@ -133,6 +197,10 @@ int main(int argc, char** argv) {
         game.clearStage();
         drawEveryItem({game, folder + "/worn", 8, 3});
         drawRandomOutfits({game, folder + "/outfits", 5, 2});
+        drawPairs({game, folder + "/heads", 7, 4}, wearablesLike({"toufa"}), wearablesLike({"maozi", "toushi"}), 80);
+        drawPairs({game, folder + "/hats", 7, 4}, wearablesLike({"maozi"}), wearablesLike({"toushi"}), 80);
+        drawPairs({game, folder + "/feet", 14, 7}, wearablesLike({"xiayi"}), wearablesLike({"_xie", "xiezi"}), 560);
+        drawSkeletons({game, folder + "/skeletons", 5, 2}, game);
         drawMakeUp({game, folder + "/make-up", 8, 7});
         return assets().takeMissing().empty() ? 0 : 1;
     } catch (const std::exception& error) {
