@@ -17,6 +17,23 @@ using namespace engine;
 
 namespace {
 
+/// The solid pixel nearest to the middle of the sprite's picture, as a point of the world.
+Vec2 drawnPixelOf(const Sprite& sprite) {
+    constexpr int kSolid = 128;
+    const Image image = assets().image(sprite.image());
+    const Vec2 middle = sprite.size().centre();
+    std::optional<Vec2> nearest;
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            if (image.pixel(column, row).a < kSolid) continue;
+            const Vec2 place{static_cast<float>(column) + 0.5f, static_cast<float>(image.height - row) - 0.5f};
+            if (!nearest || (place - middle).length() < (*nearest - middle).length()) nearest = place;
+        }
+    }
+    if (!nearest) throw Failure("nothing of that sprite is drawn");
+    return sprite.toWorld(*nearest);
+}
+
 /// One command while it is carried out.
 class Command {
 public:
@@ -51,10 +68,12 @@ private:
         return *found;
     }
 
-    /// Two numbers, or the middle of the node that a selector names.
+    /// Two numbers, the middle of the node that a selector names, or after "pixel" a drawn pixel of that sprite.
     Vec2 point() {
         if (words_.nextIsNumber()) return {static_cast<float>(words_.number()), static_cast<float>(words_.number())};
-        const Vec2 middle = node().worldBox().centre();
+        const bool drawn = Words(words_).next() == "pixel";
+        if (drawn) words_.next();
+        const Vec2 middle = drawn ? drawnPixelOf(nodeOfClass<Sprite>()) : node().worldBox().centre();
         if (!Rect::of(windowSize()).contains(middle)) throw Failure("that node lies outside the window");
         return middle;
     }
