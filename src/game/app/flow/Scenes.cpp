@@ -16,6 +16,7 @@
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/areas/street/pets/ChongWuDianView.h"
 #include "game/areas/street/salons/HuaZhuangView.h"
+#include "game/areas/work/spa/SpaView.h"
 #include "game/framework/effects/DragonBonesManager.h"
 
 namespace game {
@@ -33,6 +34,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_PAIDUI: return &make<PaiDuiView>();
         case SCENE_ZHUANGXIU: return &make<ZhuangXiuView>();
         case SCENE_HUADIAN: return &make<HuaDianView>();
+        case SCENE_SPA: return &make<SpaView>();
         default: return nullptr;
     }
 }
