@@ -1,4 +1,5 @@
 #include "bench/Comparison.h"
+#include "bench/Finish.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -134,13 +135,6 @@ private:
     double time_ = 0;
 };
 
-/// Reading a pixel back waits until the driver has really drawn the frame.
-void finish(SDL_Renderer* renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}
-
 /// Rounding may move an edge by a pixel here and there.
 bool lookAlike(const Image& one, const Image& other) {
     if (one.empty() || one.bytes.size() != other.bytes.size()) return false;
@@ -158,7 +152,7 @@ void movingSprites(benchmark::State& state) {
     const auto wholeFrame = [&window](auto& way) {
         return [&window, &way] {
             way.frame();
-            finish(window.sdlRenderer());
+            bench::finish(window.sdlRenderer());
         };
     };
     bench::compare(state, kLimit, wholeFrame(subject), wholeFrame(baseline));

@@ -1,0 +1,83 @@
+#include "bench/Comparison.h"
+#include "bench/Finish.h"
+#include "game/app/GameApplication.h"
+#include "game/app/flow/ScreenManager.h"
+#include "game/app/layers/MainLayer.h"
+#include "game/areas/work/spa/SpaView.h"
+#include "game/areas/work/spa/Treatments.h"
+#include "game/data/DataManager.h"
+#include "platform/quiet/QuietPorts.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/system/Folders.h"
+#include "platform/text/PangoTypesetter.h"
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+constexpr Size kWindow{1280, 720};
+/// The painting is shown, and so uploaded, at every third move.
+constexpr int kMovesARound = 3;
+constexpr int kRounds = 100;
+constexpr double kLimit = 1.25;
+
+/// The real spa, with the mask's tool going briskly round the girl's face.
+class Spa {
+public:
+    Spa() {
+        host_.answers["getLanguage"] = "2";
+        engine_.launch(std::make_unique<game::GameApplication>());
+        game::DataManager::getInstance().setXuanZeJueSe(1);
+        game::ScreenManager::getInstance().changeScene(game::SCENE_SPA, false);
+    }
+
+    Sprite& mask() const { return view().ui<Sprite>("mianmo"); }
+
+    /// One move of the tool, if one is given, and the frame that shows it.
+    void frame(void (*work)(const game::spa::Stroke&)) {
+        if (work) {
+            angle_ += 0.4f;
+            const Vec2 place = Vec2{0.5f, 0.5f} + Vec2{std::cos(angle_), std::sin(angle_)} * 0.33f;
+            work({*view().getUINode(), mask(), 0, mask().toWorld(mask().size().at(place))});
+        }
+        // No time passes, so that both ways draw the same scene.
+        engine_.update(0);
+        engine_.draw();
+        bench::finish(window_.sdlRenderer());
+    }
+
+private:
+    static game::SpaView& view() { return dynamic_cast<game::SpaView&>(*game::MainLayer::getInstance().getUINode()); }
+
+    SdlWindow window_{{.size = kWindow, .offscreen = true}};
+    SdlImageCodec codec_;
+    PangoTypesetter typesetter_;
+    QuietAudio audio_;
+    MemorySaveFile saveFile_;
+    OfflineTransport network_;
+    RecordingHost host_;
+    VirtualClock clock_;
+    Engine engine_{{window_.renderer(), codec_, typesetter_, audio_, saveFile_, network_, host_, clock_},
+                   {.windowSize = kWindow, .assetFolder = assetFolder()}};
+    float angle_ = 0;
+};
+
+/// Frames of the spa in which the tool works on the mask, against frames in which nothing does.
+void faceMask(benchmark::State& state, void (*work)(const game::spa::Stroke&)) {
+    Spa spa;
+    const TextureRef bare = spa.mask().texture();
+    const auto round = [&spa](auto each) {
+        return [&spa, each] {
+            for (int move = 0; move < kMovesARound; ++move) spa.frame(each);
+        };
+    };
+    bench::compare(state, kLimit, round(work), round(nullptr));
+    if (spa.mask().texture() == bare) bench::fail(state, "the mask was never drawn on");
+}
+
+BENCHMARK_CAPTURE(faceMask, painting, game::spa::paintMask)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(faceMask, washing, game::spa::washMask)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
