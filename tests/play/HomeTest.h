@@ -40,12 +40,13 @@ protected:
     JiaView& home() { return *shown("JiaView").as<JiaView>(); }
     JiaZhuangBanView& panel() { return *shown("JiaZhuangBanView").as<JiaZhuangBanView>(); }
 
-    /// Drags the list until that cell, counted from 0, lies wholly in sight.
+    /// Drags the list until that cell, counted from 0, can be tapped.
     ListIconView& scrollTo(ListView& list, int index) {
         const Rect region = list.ui("quyu").worldBox();
-        const Vec2 middle = middleOf(list.ui("quyu"));
+        const Rect wellInside = Rect::around(region.centre(), {region.width - 16, region.height - 16});
+        const Vec2 middle = region.centre();
         ListIconView& cell = *list.cells().at(index);
-        for (int drags = 0; drags < 60 && !(cell.isRunning() && region.contains(middleOf(cell))); ++drags) {
+        for (int drags = 0; drags < 60 && !(cell.isRunning() && wellInside.contains(middleOf(cell))); ++drags) {
             const bool forwards = std::ranges::any_of(list.cells().begin(), list.cells().begin() + index,
                                                       [](const auto& earlier) { return earlier->isRunning(); });
             const Vec2 way = (region.height > 2 * region.width ? Vec2{0, 140} : Vec2{-190, 0}) * (forwards ? 1 : -1);

@@ -1,6 +1,5 @@
 #include "game/data/DataManager.h"
 
-
 namespace game {
 
 std::vector<std::string> DataManager::getStringVector(std::string_view text, std::string_view delimiter) {
