@@ -45,6 +45,11 @@ void GouMaiView::addWuPin(std::string_view category, int id) {
     ui("goumai").setVisible(!row.shouWan);
     showEach(ui("shuxing"), row.shuXing, stylePicture);
     showEach(ui("yanse"), row.yanSe, swatchPicture);
+    if (row.yanSe.empty()) {
+        // Without swatches, the styles have both rows to themselves.
+        ui("shuxing").setY(mix(ui("shuxing").position().y, ui("yanse").position().y, 0.45f));
+        ui("shuxing").setScale(1.4f);
+    }
     keepInSight();
     chooseColour(1);
 }
