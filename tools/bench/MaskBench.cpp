@@ -1,16 +1,13 @@
 #include "bench/Comparison.h"
-#include "bench/Finish.h"
+#include "bench/Stage.h"
 #include "game/app/GameApplication.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/areas/work/spa/SpaView.h"
 #include "game/areas/work/spa/Treatments.h"
 #include "game/data/DataManager.h"
-#include "platform/quiet/QuietPorts.h"
-#include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/system/Folders.h"
-#include "platform/text/PangoTypesetter.h"
 
 using namespace engine;
 using namespace platform;
@@ -27,7 +24,7 @@ constexpr double kLimit = 1.25;
 class Spa {
 public:
     Spa() {
-        host_.answers["getLanguage"] = "2";
+        stage_.host.answers["getLanguage"] = "2";
         engine_.launch(std::make_unique<game::GameApplication>());
         game::DataManager::getInstance().setXuanZeJueSe(1);
         game::ScreenManager::getInstance().changeScene(game::SCENE_SPA, false);
@@ -52,15 +49,8 @@ private:
     static game::SpaView& view() { return dynamic_cast<game::SpaView&>(*game::MainLayer::getInstance().getUINode()); }
 
     SdlWindow window_{{.size = kWindow, .offscreen = true}};
-    SdlImageCodec codec_;
-    PangoTypesetter typesetter_;
-    QuietAudio audio_;
-    MemorySaveFile saveFile_;
-    OfflineTransport network_;
-    RecordingHost host_;
-    VirtualClock clock_;
-    Engine engine_{{window_.renderer(), codec_, typesetter_, audio_, saveFile_, network_, host_, clock_},
-                   {.windowSize = kWindow, .assetFolder = assetFolder()}};
+    bench::Stage stage_;
+    Engine engine_{stage_.ports(window_.renderer()), {.windowSize = kWindow, .assetFolder = assetFolder()}};
     float angle_ = 0;
 };
 

@@ -1,12 +1,9 @@
 #include "bench/Comparison.h"
-#include "bench/Finish.h"
+#include "bench/Stage.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "platform/quiet/QuietPorts.h"
-#include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/text/PangoTypesetter.h"
 
 #include <SDL.h>
 
@@ -55,8 +52,7 @@ Image picture() {
 class ThroughEngine {
 public:
     ThroughEngine(Renderer& renderer, const std::vector<Path>& paths)
-        : engine_({renderer, codec_, typesetter_, audio_, saveFile_, network_, host_, clock_},
-                  {.windowSize = kWindow}) {
+        : engine_(stage_.ports(renderer), {.windowSize = kWindow}) {
         engine_.runScene(make<Scene>());
         const TextureRef texture = Texture::of(picture());
         for (const Path& path : paths) {
@@ -72,13 +68,7 @@ public:
     }
 
 private:
-    SdlImageCodec codec_;
-    PangoTypesetter typesetter_;
-    QuietAudio audio_;
-    MemorySaveFile saveFile_;
-    OfflineTransport network_;
-    RecordingHost host_;
-    VirtualClock clock_;
+    bench::Stage stage_;
     Engine engine_;
 };
 
