@@ -95,6 +95,7 @@ void SpaScenario::washHair() {
         use(shower, {soap, "shi_fa"}, kShowerHead);
         EXPECT_EQ(showing(soap), 0);
         EXPECT_GT(showing("shi_fa"), 0);
+        for (const Node* foam : onGirl(soap).children()) EXPECT_EQ(foam->opacity(), 1) << "it can be applied again";
         turnPage();
     }
     use("chuifengji", {"shi_fa"}, {0.65f, 0.83f});
@@ -142,18 +143,21 @@ void SpaScenario::pamper() {
     turnPage();
     use("zhenglianqi", {"hulishuang"});
     EXPECT_LE(strongestMaskPixel(), 1);
+    const TextureRef bare = onGirl("mianmo").as<Sprite>()->texture();
     sweepMask("mianmo", {0.5f, 0.5f});
+    EXPECT_NE(onGirl("mianmo").as<Sprite>()->texture(), bare);
     EXPECT_TRUE(mask().bytes == assets().image("sp_spa/sy/sp_mianmo2.png").bytes);
     for (std::size_t slice = 0; slice < onGirl("shuiguopian").children().size(); ++slice)
         use("shuiguopian", {"shuiguopian"});
     EXPECT_TRUE(allShow("shuiguopian"));
     sweepMask("pentou5", kShowerHead);
     EXPECT_LT(strongestMaskPixel(), 16);
+    EXPECT_GT(mask().pixel(mask().width / 2, mask().height / 2).g, 200) << "it pales away, and does not turn grey";
     EXPECT_EQ(showing("shuiguopian"), 0);
 }
 
 TEST_F(SpaScenario, AWholeVisitTreatsHerAndPaysOnce) {
-    for (const auto& [window, girl] : {std::pair{Size{1680, 720}, 3}, {Size{1024, 768}, 1}}) {
+    for (const auto& [window, girl] : {std::pair{Size{1680, 720}, 3}, {Size{1024, 768}, 2}}) {
         SCOPED_TRACE(window.width);
         prepare({.size = window});
         resume(format("set jinbi 100\nset xuanze_juese {}", girl));
@@ -201,6 +205,22 @@ TEST_F(SpaScenario, HerEyesStayShutAndTheShowerRunsUntilItIsPutDown) {
     game().touch(TouchPhase::Ended, finger_);
     play("expect not shown yanpi");
     EXPECT_TRUE(game().audio.loops.empty());
+}
+
+TEST_F(SpaScenario, EveryToolIsDrawnWithItsWorkingEndWhereItWorks) {
+    constexpr int kSlack = 10;
+    resume();
+    for (const game::spa::Tool& tool : game::spa::kTools) {
+        if (tool.picture.empty() || tool.name == "faqia") continue;  // The band is hollow.
+        const Image picture = assets().image(tool.picture);
+        const auto column = static_cast<int>(tool.tip.x * static_cast<float>(picture.width));
+        const auto row = static_cast<int>((1 - tool.tip.y) * static_cast<float>(picture.height));
+        bool inked = false;
+        for (int y = row - kSlack; y <= row + kSlack; ++y) {
+            for (int x = column - kSlack; x <= column + kSlack; ++x) inked |= picture.pixel(x, y).a > 128;
+        }
+        EXPECT_TRUE(inked) << tool.name;
+    }
 }
 
 }  // namespace
