@@ -30,6 +30,7 @@ public:
           outline_(std::max(0.f, style.outlineWidth) / fullScale_),
           scale_(wrapFor(fullScale_)) {
         if (scale_ < fullScale_ && wraps()) shrink();
+        if (wraps() && style.align == engine::TextAlign::Center) evenOutLines();
     }
 
     Size size() const {
@@ -93,6 +94,20 @@ private:
             }
         }
         wrapFor(bestTrial);
+    }
+
+    /// Finds the narrowest measure that needs no further line, so that no word is left alone on the last.
+    void evenOutLines() {
+        const Size loose = block_.size();
+        if (loose.height < 2 * TextBlock::kFontSize) return;
+        float enough = loose.width + 1;
+        float tooNarrow = enough / 2;
+        for (int step = 0; step < kShrinkSteps; ++step) {
+            const float trial = (enough + tooNarrow) / 2;
+            block_.wrapAt(trial);
+            (block_.size().height > loose.height || block_.size().width > trial ? tooNarrow : enough) = trial;
+        }
+        block_.wrapAt(enough);
     }
 
     const TextStyle& style_;
