@@ -13,6 +13,8 @@ using namespace engine;
 constexpr Size kDesignSize{1024, 768};
 /// The size that the title screen's buttons and the dialogs behind them are drawn for.
 constexpr Size kLowDesignSize{1024, 680};
+/// The same, stood on end.
+constexpr Size kUprightDesignSize{680, 1024};
 
 /// How many whole points of the window's left edge a notch covers.
 inline float safeAreaShift() { return static_cast<float>(static_cast<int>(Engine::current().settings().leftInset)); }

@@ -13,6 +13,8 @@ struct HttpResponse {
     std::string body;
     /// Why the request failed; empty when it succeeded.
     std::string error;
+    /// It failed because the body was larger than allowed.
+    bool tooLarge = false;
 
     bool succeeded() const { return error.empty(); }
 };

@@ -51,7 +51,7 @@ HttpResponse responseOf(Transfer& transfer, CURLcode result) {
     long code = 0;
     curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &code);
     const int status = static_cast<int>(code);
-    if (result == CURLE_WRITE_ERROR) return {status, "", "The answer is too large"};
+    if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The answer is too large", .tooLarge = true};
     if (result != CURLE_OK) return {status, "", curl_easy_strerror(result)};
     const bool succeeded = status >= 200 && status < 300;
     return {status, std::move(transfer.body), succeeded ? "" : engine::format("The server answered {}", status)};

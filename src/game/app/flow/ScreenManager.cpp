@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include "game/framework/guide/XinShouManager.h"
+#include "game/promo/PingFenManager.h"
+#include "game/promo/PingFenView.h"
 
 namespace game {
 
@@ -59,6 +61,14 @@ Setting settingOf(CURRENTSCENE scene) {
 void saveFace() {
     Node* view = MainLayer::getInstance().getUINode();
     if (auto* studio = view ? view->as<FaceKeeper>() : nullptr) studio->onSaveFace();
+}
+
+void askForRatingIfDue(CURRENTSCENE scene) {
+    constexpr int kDue = 6;
+    Node* view = MainLayer::getInstance().getUINode();
+    if (!view || scene < SCENE_JIA || scene > SCENE_GONGZUO) return;
+    if (PingFenManager::getInstance().getChuXianNum() != kDue) return;
+    view->run(after(1.5f, [] { UiLayer::getInstance().addSUI(make<PingFenView>()); }));
 }
 
 void clearOldScreen() {
@@ -109,6 +119,7 @@ void ScreenManager::loadingCallBack() {
     XinShouManager& guide = XinShouManager::getInstance();
     if (currentScene_ != SCENE_JIA || !guide.isAt(kGardenGoHome)) guide.endGardenTutorial();
     MainLayer::getInstance().addUINode(makeSceneView(currentScene_));
+    askForRatingIfDue(currentScene_);
 }
 
 float ScreenManager::getScreenBigScale(Size design) {

@@ -5,6 +5,7 @@
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/host/SDKManager.h"
 #include "game/data/DataManager.h"
+#include "game/promo/apps/AppManager.h"
 
 #include <algorithm>
 
@@ -22,6 +23,10 @@ void onSplashClose(Text) {
 void setAppList(Text packages) {
     DataManager& data = DataManager::getInstance();
     data.setAppList(data.getStringVector(std::string(packages), ","));
+    AppManager& apps = AppManager::getInstance();
+    apps.addXinAppHttp();
+    apps.addHuoBaoAppHttp();
+    apps.addTuiChuAppHttp();
 }
 
 struct Entry {

@@ -3,9 +3,11 @@
 #include "engine/action/Actions.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/host/SDKManager.h"
+#include "game/app/layers/UiLayer.h"
 #include "game/framework/effects/EffectManager.h"
 #include "game/framework/effects/ParManager.h"
 #include "game/framework/effects/SoundManager.h"
+#include "game/promo/PrintScreenView.h"
 
 namespace game {
 
@@ -40,6 +42,7 @@ void swapGears(Node& leaving, Node& coming) {
 void ButtonLayer::onRun() {
     buildMainMenu();
     buildNextMenu();
+    setMoreGamesButton(&add<MoreGamesBtnView>());
     onSetOff();
     SoundManager::getInstance().getSoundFlag() ? onMusicOn() : onMusicOff();
     add<Node>().setName(kTimers);
@@ -155,6 +158,7 @@ void ButtonLayer::onNext(Node*) {
 void ButtonLayer::onLast(Node*) { click(); }
 
 void ButtonLayer::onSave(Node*) {
+    UiLayer::getInstance().add<PrintScreenView>();
     click();
     squash(*save_);
 }

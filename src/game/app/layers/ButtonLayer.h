@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Menu.h"
 #include "game/app/layers/GameLayer.h"
+#include "game/promo/MoreGamesView.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class ButtonLayer final : public GameLayer<ButtonLayer> {
 public:
     /// The more-games button, which rests below the fan.
-    GAME_NODE_PROPERTY(Node, MoreGamesButton);
+    GAME_NODE_PROPERTY(MoreGamesBtnView, MoreGamesButton);
     /// A place in the fan with no picture, to which things can fly.
     Node& getTargetItem() const { return *target_; }
 

@@ -12,6 +12,11 @@ public:
 
     /// Adds a view and makes it the current one; none is ignored.
     void addUINode(Node* view);
+    /// The back key opens the exit dialog, once the privacy terms are accepted.
+    void onKeyReleased(Key key, Event& event) override;
+
+private:
+    void onEnter() override { listenForKeys(); }
 };
 
 }  // namespace game

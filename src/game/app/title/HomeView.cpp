@@ -9,6 +9,9 @@
 #include "game/framework/effects/ParManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/text/LanguageManager.h"
+#include "game/promo/KeFuView.h"
+#include "game/promo/MoreGamesView.h"
+#include "game/promo/RateUsView.h"
 
 namespace game {
 
@@ -30,6 +33,9 @@ void HomeView::onRun() {
     ui("start").setVisible(false);
     run(after(1.5f, [this] { addStartAction(); }));
     if (LanguageManager::getInstance().isChinese()) ui<LoadingBar>("title").setImage("sp_kaichang/sp_bt_zh.png");
+    add<MoreGamesView>().setX(safeAreaShift());
+    add<KeFuBtnView>();
+    add<RateUsView>();
     add<YinSiZhengCeHengPingView>();
     add<LanguagePaoPaoView>();
 }

@@ -1,6 +1,7 @@
 #include "game/app/title/LanguageView.h"
 
 #include "game/app/flow/ScreenManager.h"
+#include "game/app/layers/ButtonLayer.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/text/LanguageManager.h"
 
@@ -24,6 +25,7 @@ void LanguageView::onTouchEnded(const Touch&, Event&) {
     SoundManager::getInstance().playClickToolDouDou();
     LanguageManager::getInstance().setCurrentLanguage(getClickNode()->tag());
     ScreenManager::getInstance().changeScene(SCENE_HOME);
+    ButtonLayer::getInstance().getMoreGamesButton()->changeLanguage();
 }
 
 }  // namespace game

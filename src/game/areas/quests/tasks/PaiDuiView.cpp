@@ -6,6 +6,7 @@
 #include "game/app/hud/ZhuXinXiView.h"
 #include "game/app/hud/ZhuZhuangTaiView.h"
 #include "game/app/layers/MainLayer.h"
+#include "game/app/layers/UiLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/tasks/TaskStyles.h"
@@ -18,6 +19,7 @@
 #include "game/framework/effects/ParManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/XinShouManager.h"
+#include "game/promo/apps/CaiNiXiHuanView.h"
 
 namespace game {
 
@@ -68,6 +70,7 @@ void PaiDuiView::onRun() {
 
     XinXiLayer::bar().addTool2();
     XinXiLayer::getInstance().setVisible(false);
+    run(after(1.3f, [] { UiLayer::getInstance().add<CaiNiXiHuanView>(); }));
     run(sequence(after(1.5f, [this] { cheer(); }), after(4, [this] { showSummary(); }),
                  after(2, [this] { addJieShu(); })));
 }

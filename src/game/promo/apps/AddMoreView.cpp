@@ -1,0 +1,82 @@
+#include "game/promo/apps/AddMoreView.h"
+
+#include "game/promo/apps/AppManager.h"
+
+namespace game {
+
+namespace {
+constexpr int kSlots = 3;
+constexpr float kTouchDiameter = 150;
+}  // namespace
+
+AddMoreView::AddMoreView()
+    : PromoView({.list = kPopularApps, .otherList = &kNewApps, .pollTag = 1203, .recheckSeconds = 0.1f}) {}
+
+void AddMoreView::onRun() {
+    loadUI("apps/add_more_anim_node.csb", ALIGN_NONE, SCALE_NONE);
+    setVisible(false);
+    for (Node* slot : slots()) {
+        setCaption(*slot, "");
+        addSpinner(*slot).setPosition(slot->size().centre());
+    }
+    fillWhenReady();
+}
+
+void AddMoreView::play_anim() {
+    setVisible(true);
+    getUINode()->run(ReaderManager::getActionFromStudio(false), ReaderManager::kTimelineTag);
+}
+
+void AddMoreView::addIcon() {
+    if (slotCount > 0) return PromoView::addIcon();
+    slotCount = 1;
+    if (kNewApps.count() > 0) PromoView::addIcon(ui("root").firstChild(), kNewApps, chance().below(kNewApps.count()));
+}
+
+void AddMoreView::onIconPlaced(Node& slot, const APP_TYPE& app, Sprite& icon, bool) {
+    // A hair smaller than the slot, so that no edge shows past its frame.
+    icon.setScale(slot.size().width / (icon.size().width + 1), slot.size().height / (icon.size().height + 1));
+    slot.removeChild(kSpinnerName);
+    slot.setName(app.app_name);
+    setCaption(slot, shortName(app.app_name));
+    slotCount == kSlots ? wobble() : addIcon();
+}
+
+void AddMoreView::setCaption(const Node& slot, std::string_view text) {
+    Node* caption = ui("name_root").findByTag(slot.tag());
+    if (auto* label = caption ? caption->as<Label>() : nullptr) label->setText(text);
+}
+
+std::string_view AddMoreView::shortName(std::string_view name) {
+    constexpr std::size_t kMostBytes = 36;
+    constexpr std::size_t kBytesBesideHyphens = 33;
+    if (name.size() <= kMostBytes) return name;
+    const std::size_t hyphens = std::ranges::count(name, '-');
+    std::size_t length = hyphens == 0 ? kMostBytes : kBytesBesideHyphens + hyphens;
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    while (length > 0 && length < name.size() && continuesCharacter(name[length])) --length;
+    return name.substr(0, length);
+}
+
+void AddMoreView::wobble() {
+    const auto rest = static_cast<float>(slots().size());
+    float turn = 0;
+    for (Node* slot : slots()) {
+        slot->run(sequence(delay(turn++), forever(sequence(rotateTo(0.15f, 10), rotateTo(0.2f, -10), rotateTo(0.15f, 0),
+                                                           delay(rest)))));
+    }
+}
+
+bool AddMoreView::onTouchBegan(const Touch& touch, Event&) {
+    const std::vector<Node*> all = slots();
+    const auto hit = std::ranges::find_if(
+        all, [&](const Node* slot) { return getIsClickNodeCircle(slot, touch.location, kTouchDiameter); });
+    setClickNode(hit == all.end() ? nullptr : *hit);
+    return getClickNode();
+}
+
+void AddMoreView::onTouchEnded(const Touch&, Event&) {
+    if (getClickNode() && !openApp(*getClickNode(), kPopularApps)) openApp(*getClickNode(), kNewApps);
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/promo/apps/AppManager.h"
+
+namespace game {
+
+/// The first `most` apps in the server's answer, which may hold anything at all. An entry without a usable name and
+/// link is passed over; any other member that is missing or of the wrong type reads as empty.
+std::vector<APP_TYPE> readApps(std::string_view answer, std::size_t most);
+
+}  // namespace game

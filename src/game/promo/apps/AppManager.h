@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/ports/HttpTransport.h"
+#include "engine/render/Texture.h"
+#include "game/Basics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+
+/// Another app that the game advertises.
+struct APP_TYPE {
+    int app_id = 0;
+    std::string app_name;
+    /// Its page in a store. What follows the first "=" is its package name.
+    std::string app_link;
+    /// The address of its icon, and of two pictures that nothing shows.
+    std::string app_image;
+    std::string ac_image2;
+    std::string ac_image1;
+    /// None until the icon has come. An icon that is of no use has no size.
+    TextureRef image;
+
+    bool operator==(const APP_TYPE& other) const { return app_link == other.app_link; }
+};
+
+struct AppList;
+
+/// Fetches three lists of other apps, and their icons, and keeps them for the rest of the run.
+class AppManager : public Singleton<AppManager> {
+public:
+    static constexpr int kBadgePatterns = 6;
+    /// What `getNotGoodIndex` gives when the badges are spread well.
+    static constexpr int kAllGood = 666;
+    /// A list takes no more apps than this, however many the server sends.
+    static constexpr std::size_t kMostApps = 120;
+
+    /// Whether the exit dialog's list, the new one and the popular one have been answered.
+    bool IsTuiChu = false;
+    bool IsXin = false;
+    bool IsHuoBao = false;
+    /// Which pattern of badges the new apps wear on the more-apps page.
+    int xinNewPattern = chance().below(kBadgePatterns);
+    /// The popular apps that wear a badge there.
+    std::array<int, 6> Bottom_New{1, 6, 10, 20, 30, 40};
+    std::vector<APP_TYPE> tuiChuApps;
+    std::vector<APP_TYPE> xinApps;
+    std::vector<APP_TYPE> huoBaoApps;
+    /// No more-apps page has been closed yet in this run.
+    GAME_PROPERTY(bool, isFirst, true);
+
+    /// Asks for a list until it is answered, unless that was done before.
+    void requestList(const AppList& list);
+    void addTuiChuAppHttp();
+    void addXinAppHttp();
+    void addHuoBaoAppHttp();
+
+    /// Asks for the icon of one of a list's apps, unless it is there or on its way.
+    void requestIcon(const AppList& list, int index);
+    /// The same for the new list, the exit dialog's and the popular one.
+    void addPngHttp(int index);
+    void addPngHttp2(int index);
+    void addPngHttp3(int index);
+
+    /// Sorts `Bottom_New`, and gives the place of a badge that is too close to another.
+    int getNotGoodIndex();
+
+    template <class T>
+    static bool ishadValueFromVector(const std::vector<T>& values, const T& value) {
+        return std::ranges::find(values, value) != values.end();
+    }
+
+private:
+    void onResponseCallback(const AppList& list, const HttpResponse& response);
+    void onResponseCallbackApp(const AppList& list, const std::string& name, const HttpResponse& response);
+    void takeApp(const AppList& list, APP_TYPE app, const std::vector<std::string>& installed);
+    void takeIcon(const AppList& list, const std::string& name, Image icon);
+    void scatterBadges();
+    void startIconDownloads();
+    void requestNextIcon();
+
+    /// The icons and the lists that were asked for, and have not failed since.
+    std::vector<std::string> pngTags;
+    std::vector<std::string> httpTags;
+};
+
+/// One of the three lists: what the server and the log call it, and where the manager keeps it.
+struct AppList {
+    int type;
+    std::string_view name;
+    std::vector<APP_TYPE> AppManager::*entries;
+    bool AppManager::*answered;
+
+    std::vector<APP_TYPE>& apps() const { return AppManager::getInstance().*entries; }
+    int count() const { return static_cast<int>(apps().size()); }
+    bool isReady() const { return AppManager::getInstance().*answered; }
+};
+
+inline constexpr AppList kExitApps{1, "tuichu", &AppManager::tuiChuApps, &AppManager::IsTuiChu};
+inline constexpr AppList kNewApps{2, "xin", &AppManager::xinApps, &AppManager::IsXin};
+inline constexpr AppList kPopularApps{5, "huobao", &AppManager::huoBaoApps, &AppManager::IsHuoBao};
+
+/// Tells the server that an app was downloaded.
+void addTongJi(int app_id);
+
+}  // namespace game

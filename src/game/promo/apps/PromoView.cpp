@@ -1,0 +1,103 @@
+#include "game/promo/apps/PromoView.h"
+
+#include "game/app/host/SDKManager.h"
+#include "game/app/layers/UiLayer.h"
+#include "game/promo/apps/AppManager.h"
+
+#include <numeric>
+
+namespace game {
+
+namespace {
+constexpr float kPollSeconds = 0.1f;
+constexpr float kSlideSeconds = 0.5f;
+}  // namespace
+
+bool PromoView::hasLists() const { return plan_.list.isReady() && (!plan_.otherList || plan_.otherList->isReady()); }
+
+void PromoView::fillWhenReady() {
+    if (hasLists()) return PromoView::getHttp();
+    run(forever(after(kPollSeconds, [this] { getHttp(); })), plan_.pollTag);
+}
+
+void PromoView::getHttp() {
+    if (!hasLists()) return;
+    stopAction(plan_.pollTag);
+    appPool.resize(plan_.list.apps().size());
+    std::iota(appPool.begin(), appPool.end(), 0);
+    addIcon();
+}
+
+int PromoView::getSuiJiShu() {
+    if (appPool.empty()) return -1;
+    const auto drawn = appPool.begin() + chance().below(static_cast<int>(appPool.size()));
+    const int index = *drawn;
+    appPool.erase(drawn);
+    return index;
+}
+
+void PromoView::addIcon() {
+    const std::vector<Node*> all = slots();
+    if (slotCount >= std::ssize(all) || appPool.empty()) return;
+    addIcon(*all[slotCount++], plan_.list, getSuiJiShu());
+}
+
+void PromoView::addIcon(Node& slot, const AppList& list, int index, bool firstTry) {
+    const APP_TYPE& app = list.apps()[index];
+    if (!app.image) {
+        onIconMissing(slot, app);
+        AppManager::getInstance().requestIcon(list, index);
+        return run(after(plan_.recheckSeconds, [this, &slot, &list, index] { addIcon(slot, list, index, false); }));
+    }
+    auto& icon = slot.addChild(make<Sprite>(app.image), -1);
+    icon.setPosition(slot.size().centre());
+    icon.stretchTo(slot.size());
+    onIconPlaced(slot, app, icon, firstTry);
+}
+
+void PromoView::showName(Node& slot, const APP_TYPE& app) {
+    slot.setVisible(true);
+    slot.setTint({});
+    slot.setName(app.app_name);
+    slot.child<Label>("name").setText(app.app_name);
+}
+
+bool PromoView::openApp(const Node& slot, const AppList& list) {
+    const auto app = std::ranges::find(list.apps(), slot.name(), &APP_TYPE::app_name);
+    if (app == list.apps().end()) return false;
+    SDKManager::getInstance().onApp(app->app_link);
+    return true;
+}
+
+Sprite& PromoView::addSpinner(Node& parent) {
+    auto& spinner = parent.add<Sprite>("yinsizhengcekuang/video_loading.png");
+    spinner.setName(kSpinnerName);
+    spinner.setScale(0.5f);
+    spinner.run(forever(rotateBy(8, 360)));
+    return spinner;
+}
+
+void PromoView::moveSpinner(Node& spinner, const Node& slot) {
+    spinner.setVisible(true);
+    spinner.setPosition(spinner.toParent(slot.worldPosition()));
+}
+
+void PromoView::slideIn() {
+    setX(-windowSize().width);
+    run(easeBackOut(moveTo(kSlideSeconds, {})));
+}
+
+Action PromoView::slideOut(float side) {
+    touchEnabled = false;
+    return easeBackIn(moveTo(kSlideSeconds, {side * windowSize().width, 0}));
+}
+
+void PromoView::restoreBanner() const {
+    const auto covers = [this](const Node* view) {
+        return view != this && (view->name() == kPageName || view->name() == kExitName || view->name() == kPanelName);
+    };
+    if (std::ranges::any_of(runningScene().children(), covers)) return;
+    if (std::ranges::none_of(UiLayer::getInstance().children(), covers)) SDKManager::getInstance().showBanner();
+}
+
+}  // namespace game
