@@ -55,7 +55,7 @@ engine::Node& GameTest::shown(std::string_view selector) {
 bool GameTest::isShown(std::string_view selector) { return selectShown(*game().engine().scene(), selector) != nullptr; }
 
 void GameTest::dismissPromotion() {
-    if (isShown("CaiNiXiHuanView/close")) play("wait 1\ntap CaiNiXiHuanView/close\nwait 0.6");
+    if (isShown("CaiNiXiHuanView/btn_close")) play("wait 1\ntap CaiNiXiHuanView/btn_close\nwait 0.6");
 }
 
 void GameTest::expectNothingMissing() {
