@@ -39,15 +39,15 @@ void compare(benchmark::State& state, double limit, const std::function<void()>&
     }
     if (ratios.empty()) return;
 
-    const double ratio = median(ratios);
-    state.counters = {{"subject_ms", median(subjectTimes)},
-                      {"baseline_ms", median(baselineTimes)},
-                      {"ratio", ratio},
-                      {"limit", limit}};
-    if (ratio > limit) {
-        state.SetLabel("OVER THE LIMIT");
-        failed = true;
-    }
+    state.counters = {{"subject_ms", median(subjectTimes)}, {"baseline_ms", median(baselineTimes)}, {"limit", limit}};
+    report(state, "ratio", median(ratios), limit);
+}
+
+void report(benchmark::State& state, const char* name, double figure, double limit) {
+    state.counters[name] = figure;
+    if (figure <= limit) return;
+    state.SetLabel(std::string(name) + " IS OVER THE LIMIT");
+    failed = true;
 }
 
 void fail(benchmark::State& state, const char* why) {

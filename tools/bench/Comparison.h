@@ -11,6 +11,9 @@ namespace bench {
 void compare(benchmark::State& state, double limit, const std::function<void()>& subject,
              const std::function<void()>& baseline);
 
+/// Reports a figure under that name; one above `limit` fails the run.
+void report(benchmark::State& state, const char* name, double figure, double limit);
+
 /// Marks the benchmark as failed, and with it the whole run.
 void fail(benchmark::State& state, const char* why);
 bool hasFailed();

@@ -1,0 +1,174 @@
+// What each screen costs: the game's own work, the whole frame, building it, and memory.
+
+#include "bench/Comparison.h"
+#include "bench/Tour.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+
+using namespace bench;
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+constexpr int kFrames = 600;
+
+/// This thread's own time, which other programs do not lengthen.
+double busyMilliseconds(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+double residentMegabytes() {
+    double total = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(getpagesize()) / (1 << 20);
+}
+
+/// Takes every picture and quad, and draws none: what is left of a frame is the game's own work.
+class IdleRenderer final : public Renderer {
+public:
+    bool draws() const override { return true; }
+    std::unique_ptr<Surface> upload(const Image&) override { return std::make_unique<Surface>(); }
+    std::unique_ptr<Surface> createTarget(int, int) override { return std::make_unique<Surface>(); }
+    void setTarget(Surface*) override {}
+    void setClip(const std::optional<Rect>&) override {}
+    void clear(Color) override {}
+    void drawQuads(Surface*, Blend, std::span<const Vertex>) override {}
+    Image readPixels() override { return {}; }
+    void present() override {}
+};
+
+void ownWork(benchmark::State& state, const Screen& screen) {
+    IdleRenderer renderer;
+    Tour tour(renderer);
+    const double building = busyMilliseconds([&] {
+        tour.visit(screen);
+        tour.frame();
+    });
+    std::vector<double> times;
+    while (state.KeepRunning()) times.push_back(busyMilliseconds([&] { tour.frame(); }));
+    std::ranges::sort(times);
+    report(state, "build_ms", building, 150);
+    report(state, "median_ms", times[times.size() / 2], 0.5);
+    report(state, "p99_ms", times[times.size() * 99 / 100], 2);
+    report(state, "worst_ms", times.back(), 50);
+}
+
+/// Two layers that fill the window, 150 sprites and 500 particles, straight through SDL.
+class PlainFrame {
+public:
+    explicit PlainFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void draw() {
+        SDL_RenderClear(renderer_);
+        for (int layer = 0; layer < 2; ++layer) SDL_RenderCopy(renderer_, layer_.get(), nullptr, nullptr);
+        Random random(1);
+        for (const auto& [count, side] : {std::pair{150, 100.f}, {500, 24.f}}) {
+            for (int i = 0; i < count; ++i) {
+                const SDL_FRect place{random.between(0, kWindow.width - side), random.between(0, kWindow.height - side),
+                                      side, side};
+                SDL_RenderCopyF(renderer_, sprite_.get(), nullptr, &place);
+            }
+        }
+    }
+
+private:
+    using Picture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+    Picture picture(int width, int height) const {
+        Picture made(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                     SDL_DestroyTexture);
+        const Image pixels = Image::filled(width, height, {255, 160, 200, 200});
+        SDL_UpdateTexture(made.get(), nullptr, pixels.bytes.data(), width * Image::kPixelBytes);
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        return made;
+    }
+
+    SDL_Renderer* renderer_;
+    Picture layer_ = picture(1024, 768);
+    Picture sprite_ = picture(128, 128);
+};
+
+void wholeFrame(benchmark::State& state, const Screen& screen) {
+    SdlWindow window({.size = kWindow, .offscreen = true});
+    PlainFrame plain(window.sdlRenderer());
+    Tour tour(window.renderer());
+    tour.visit(screen);
+    tour.wait(2);
+    const auto finished = [&window](auto draw) {
+        return [&window, draw] {
+            draw();
+            finish(window.sdlRenderer());
+        };
+    };
+    compare(state, 2, finished([&] { tour.frame(); }), finished([&] { plain.draw(); }));
+}
+
+/// How many seconds of the game pass in one, when nothing is drawn.
+void withoutDrawing(benchmark::State& state) {
+    constexpr double kSecondsAScreen = 20;
+    QuietRenderer renderer;
+    Tour tour(renderer);
+    double milliseconds = 0;
+    while (state.KeepRunning()) {
+        for (const Screen& screen : everyScreen()) {
+            milliseconds += busyMilliseconds([&] {
+                tour.visit(screen);
+                tour.wait(kSecondsAScreen);
+            });
+        }
+    }
+    const double simulated = kSecondsAScreen * 1e3 * static_cast<double>(everyScreen().size());
+    report(state, "share_of_real_time", milliseconds / simulated, 1.0 / 200);
+}
+
+/// Goes round all the screens once an hour for a day.
+void memoryOverADay(benchmark::State& state) {
+    constexpr int kSettledHour = 3;
+    constexpr double kLongStep = 0.25;
+    SdlWindow window({.size = kWindow, .offscreen = true});
+    PlainFrame(window.sdlRenderer()).draw();
+    finish(window.sdlRenderer());
+    const double empty = residentMegabytes();
+    Tour tour(window.renderer());
+    std::vector<double> peaks;
+    while (state.KeepRunning()) {
+        double& peak = peaks.emplace_back();
+        for (const Screen& screen : everyScreen()) {
+            tour.visit(screen);
+            tour.wait(3600.0 / static_cast<double>(everyScreen().size()), kLongStep);
+            tour.frame();
+            finish(window.sdlRenderer());
+            peak = std::max(peak, residentMegabytes() - empty);
+        }
+    }
+    report(state, "peak_mb", std::ranges::max(peaks), 120);
+    report(state, "growth_mb", peaks.back() - peaks.at(kSettledHour), 8);
+}
+
+BENCHMARK(memoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
+BENCHMARK(withoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Screen& screen : everyScreen())
+        benchmark::RegisterBenchmark(("ownWork/" + screen.name).c_str(), ownWork, screen)->Iterations(kFrames);
+    for (const Screen& screen : everyScreen())
+        benchmark::RegisterBenchmark(("wholeFrame/" + screen.name).c_str(), wholeFrame, screen)->Iterations(40);
+    return true;
+}();
+
+}  // namespace
