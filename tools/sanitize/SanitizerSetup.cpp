@@ -9,7 +9,7 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 /// Fontconfig reaches its memory through offsets, which the leak checker cannot follow.
-const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
 
 /// Keeps Mesa's drivers loaded: once unloaded, all that their globals hold would look leaked.
 int dlclose(void*) { return 0; }
