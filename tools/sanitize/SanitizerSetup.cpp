@@ -8,7 +8,7 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-/// Fontconfig reaches its memory through offsets, which the leak checker cannot follow.
+/// Fontconfig reaches its memory through offsets, which the leak checker cannot follow, and SDL never shuts D-Bus down.
 const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
 
 /// Keeps Mesa's drivers loaded: once unloaded, all that their globals hold would look leaked.
