@@ -77,6 +77,7 @@ void LoopbackServer::run() {
 LoopbackServer::Reply LoopbackServer::replyTo(const std::string& target) {
     const std::lock_guard lock(mutex_);
     requests_.push_back(target);
-    const auto found = replies_.find(target.substr(0, target.find('?')));
+    auto found = replies_.find(target);
+    if (found == replies_.end()) found = replies_.find(target.substr(0, target.find('?')));
     return found != replies_.end() ? found->second : Reply{.status = 404};
 }

@@ -25,7 +25,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
-    /// Gives that reply to every request for the path, whatever its query.
+    /// Gives that reply to every request for the path, whatever its query. A path with a query goes before that.
     void serve(const std::string& path, Reply reply);
     /// The full address of a path such as "/news".
     std::string url(std::string_view path = "") const;

@@ -1,0 +1,108 @@
+#include "game/data/DataManager.h"
+#include "game/promo/apps/AddMoreView.h"
+#include "play/PromoTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace game;
+using testing::ElementsAre;
+
+namespace {
+
+using AppListsTest = PromoTest;
+
+std::vector<std::string> namesIn(const AppList& list) {
+    std::vector<std::string> names;
+    for (const APP_TYPE& app : list.apps()) names.push_back(app.app_name);
+    return names;
+}
+
+TEST_F(AppListsTest, InstalledAndRepeatedAppsAreDroppedAndEachIconIsFetchedOnceFromTheEnd) {
+    serveEntries(kExitApps, {entry("a"), entry("mine"), entry("a"), entry("b")});
+    serveEntries(kNewApps, {entry("x=y")});
+    serveEntries(kPopularApps, {entry("a"), entry("y")});
+    begin();
+    play("host setAppList mine,x=y\nwait 1\nhost setAppList\nwait 1");
+    EXPECT_THAT(namesIn(kExitApps), ElementsAre("a", "b"));
+    EXPECT_TRUE(kNewApps.isReady() && kNewApps.apps().empty());
+    EXPECT_TRUE(DataManager::getInstance().getISAPPQUEST());
+    addTongJi(-7);
+    play("wait 0.1");
+    EXPECT_EQ(requestsFor("/port/api/appList"), 3);
+    const std::vector<std::string> asked = server.requests();
+    const auto firstIcon = std::ranges::find_if(asked, [](auto& path) { return path.starts_with("/icon"); });
+    EXPECT_THAT(std::vector(firstIcon, asked.end()),
+                ElementsAre("/icon?b", "/icon?a", "/icon?y", "/icon?a", "/port/api/appDown?app_id=-7"));
+}
+
+TEST_F(AppListsTest, AnAnswerWithoutAppsLeavesItsListWaiting) {
+    for (const std::string& body : std::vector<std::string>{
+             "", "[]", R"({"data": 5})", R"({"data": {"apps": {}}})", R"({"data": {"apps": [1,)",
+             std::string(1'000'000, '[') + std::string(1'000'000, ']'), std::string(9 << 20, ' ')}) {
+        server.serve(pathOf(kExitApps), {.body = body});
+        prepare({.server = server.url()});
+        resume();
+        play("host setAppList\nback\nwait 1\nexpect shown TuiChuView/app_loading");
+        EXPECT_FALSE(kExitApps.isReady()) << body.substr(0, 30);
+        EXPECT_TRUE(kNewApps.isReady());
+    }
+}
+
+TEST_F(AppListsTest, OddEntriesArePassedOverAndEndlessListsCutShort) {
+    serveEntries(
+        kExitApps,
+        {"null", "[]", R"("text")", R"({"app_name": 3, "app_link": "a"})", entry(std::string(9999, 'n')),
+         R"({"app_id": "9", "app_name": "%s%n{}\u00e9", "app_link": "b", "app_image": []})", entry("bad\xFF", "")});
+    serveApps(kPopularApps, 20'000);
+    begin();
+    play("host setAppList\nback\nwait 1");
+    EXPECT_THAT(namesIn(kExitApps), ElementsAre("%s%n{}é", "bad\xFF"));
+    EXPECT_EQ(kExitApps.apps()[0].app_id, 0);
+    play("expect text %s%n{}é/name %s%n{}é");
+    EXPECT_EQ(kPopularApps.apps().size(), AppManager::kMostApps);
+}
+
+TEST_F(AppListsTest, AFailingServerIsAskedEverMoreSlowlyUntilItAnswers) {
+    server.serve(pathOf(kExitApps), {.status = 500});
+    resume();
+    play("host setAppList\nback\nwait 10");
+    const long early = requestsFor(pathOf(kExitApps));
+    play("wait 10");
+    EXPECT_THAT(early, testing::AllOf(testing::Ge(3), testing::Le(6)));
+    EXPECT_EQ(requestsFor(pathOf(kExitApps)), early + 1);
+
+    // Now the list comes, but not yet its icons.
+    serveApps(kExitApps, 1);
+    play("wait 30");
+    EXPECT_LE(requestsFor("/icon"), 7);
+    EXPECT_TRUE(filled("TuiChuView/gengduo").empty());
+    serveIcon();
+    play("wait 31");
+    EXPECT_EQ(filled("TuiChuView/gengduo").size(), 1U);
+}
+
+TEST_F(AppListsTest, BadgesOnALongListNeverTouch) {
+    serveApps(kPopularApps, 15);
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        prepare({.seed = seed, .server = server.url()});
+        resume();
+        play("host setAppList");
+        const auto& badges = AppManager::getInstance().Bottom_New;
+        EXPECT_EQ(std::ranges::adjacent_find(badges, [](int a, int b) { return b - a < 2; }), badges.end());
+        EXPECT_LT(badges.back(), 15);
+    }
+}
+
+TEST(ShortName, IsCutBetweenCharacters) {
+    const auto letters = [](std::size_t count) { return std::string(count, 'a'); };
+    for (const auto& [name, bytes] : {std::pair{"--" + letters(34), 36U},
+                                      {letters(37), 36},
+                                      {"--" + letters(38), 35},
+                                      {std::string(40, '-'), 40},
+                                      {letters(34) + "游戏", 34},
+                                      {letters(33) + "游戏", 36}}) {
+        EXPECT_EQ(AddMoreView::shortName(name), name.substr(0, bytes));
+    }
+}
+
+}  // namespace

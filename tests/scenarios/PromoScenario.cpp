@@ -1,0 +1,169 @@
+#include "game/promo/PingFenManager.h"
+#include "play/PromoTest.h"
+
+#include <set>
+
+using namespace game;
+
+namespace {
+
+class PromoScenario : public PromoTest {
+protected:
+    void goTo(CURRENTSCENE scene) { ScreenManager::getInstance().changeScene(scene, false); }
+
+    /// Taps each slot, and expects the link of the app that it shows. No app may be shown twice.
+    void expectLinks(const std::vector<Node*>& slots, std::size_t count) {
+        std::set<std::string> names;
+        for (const Node* slot : slots) {
+            game().host.texts.clear();
+            game().tap(slot->worldPosition());
+            EXPECT_EQ(game().host.texts, std::vector{"store?id=" + slot->name()});
+            names.insert(slot->name());
+        }
+        EXPECT_EQ(names.size(), count);
+    }
+    long callsOf(std::string_view method) { return std::ranges::count(game().host.calls, method); }
+};
+
+TEST_F(PromoScenario, TheBackKeyOffersThreeAppsAndTheWayOut) {
+    play("start\nback\nexpect not shown TuiChuView\nstop");
+    begin();
+    goTo(SCENE_JIA);
+    play("back\nback\nwait 1\nexpect shown app_loading\nhost setAppList\nwait 1\nexpect not shown app_loading");
+    expectLinks(filled("TuiChuView/gengduo"), 3);
+    play(R"(tap TuiChuView/tuichu
+        expect host onExit
+        events
+        tap more_apps
+        wait 1
+        tap AppView/close
+        wait 1
+        expect not shown AppView
+        expect not host showBanner
+        tap TuiChuView/close
+        wait 0.6
+        expect not shown TuiChuView
+        expect host showBanner)");
+}
+
+TEST_F(PromoScenario, TheTitleOffersAppsAndAPageOfThemThatScrolls) {
+    begin();
+    goTo(SCENE_HOME);
+    play("host setAppList\nwait 1.2\nexpect not shown addMoreView\nwait 2");
+    const std::vector<Node*> three = filled("addMoreView/root");
+    expectLinks(three, 3);
+    EXPECT_TRUE(three.at(0)->name().starts_with("xin") && three.at(2)->name().starts_with("huobao"));
+
+    play("tap MoreGamesView/moregames\nwait 3");
+    expectLinks(filled("AppView/xin"), 6);
+    EXPECT_LT(shown("AppView/huobao19").worldPosition().y, 0);
+    play("events\ndrag AppView/huobao0 100 760\ndrag 100 20 100 760\nexpect not host onApp");
+    expectLinks({&shown("AppView/huobao13"), &shown("AppView/huobao19")}, 2);
+
+    // The second time, nothing has to be waited for.
+    play("tap AppView/close\nwait 1\ntap MoreGamesView/moregames\nexpect opacity AppView/xin5/name 255");
+}
+
+TEST_F(PromoScenario, AUselessIconLeavesItsSlotBareAndTheNextIsStillFilled) {
+    server.serve("/noise", {.body = "no picture"});
+    server.serve("/endless", {.body = std::string(9 << 20, 'x')});
+    const std::vector<std::string> apps{entry("noise", server.url("/noise")), entry("wide", server.url("/wide")),
+                                        entry("endless", server.url("/endless")),
+                                        entry("local", "file://" + (folder.path() / "icon.png").string()),
+                                        entry("good")};
+    serveEntries(kNewApps, {apps[0]});
+    serveEntries(kPopularApps, apps);
+    serveEntries(kExitApps, {apps[0], apps[2], apps[4]});
+    begin();
+    serveIcon("/wide", 5000, 2);
+    goTo(SCENE_HOME);
+    play("host setAppList\nwait 6\nexpect not shown addMoreView/app_loading");
+    goTo(SCENE_PAIDUI);
+    play("wait 3\nexpect shown kuang_root/noise\nexpect shown kuang_root/local");
+    expectLinks(filled("kuang_root"), 1);
+    play("back\nwait 1\nexpect not shown TuiChuView/app_loading");
+    expectLinks(filled("TuiChuView/gengduo"), 1);
+    play("tap more_apps\nwait 2");
+    expectLinks(filled("AppView/gengduo/gengduo"), 1);
+}
+
+TEST_F(PromoScenario, TheShowWaitsForThePanel) {
+    begin();
+    goTo(SCENE_PAIDUI);
+    play("wait 2\nexpect shown cai_view/app_loading\nhost setAppList\nwait 20\nshot also-like");
+    expectLinks(filled("kuang_root"), 6);
+    play(R"(expect not sound hecai.mp3
+        events
+        tap btn_more
+        wait 1
+        tap AppView/close
+        wait 1
+        expect not host showBanner
+        tap btn_close
+        wait 0.6
+        expect not shown cai_view
+        expect host showBanner
+        expect not sound hecai.mp3
+        wait 0.2
+        expect sound hecai.mp3)");
+}
+
+TEST_F(PromoScenario, ParentsFindHelpAndCanRate) {
+    begin();
+    PingFenManager::getInstance().setChuXianNum(6);
+    goTo(SCENE_HOME);
+    play(R"(wait 2
+        expect not shown PingFenView
+        tap kefu
+        wait 1
+        tap RateUsView/common
+        expect not host onCommon
+        tap KeFuView/close
+        wait 1
+        tap RateUsView/common
+        expect host onCommon
+        events)");
+    goTo(SCENE_JIA);
+    play("wait 2.5\nshot rating\ntap quxiao\nwait 1\nexpect not shown PingFenView\nexpect not host onCommon");
+    goTo(SCENE_JIA);
+    play("wait 2.5\ntap queren\nexpect host onCommon\nexpect stored pingfen_ispingfen true");
+}
+
+TEST_F(PromoScenario, ASavedPhotographIsTheStageWithoutTheHud) {
+    prepare({.draw = true});
+    resume();
+    goTo(SCENE_PAIDUI);
+    play("wait 2\ntap btn_close\nwait 12\ndown jietu");
+    // Nothing moves between the two pictures.
+    game().engine().setAnimating(false);
+    std::vector<Node*> leftOut = runningScene().children();
+    std::erase_if(leftOut, [this](Node* layer) { return layer == &shown("MainLayer") || !layer->isVisible(); });
+    leftOut.push_back(&shown("zhongjie_ui"));
+    for (Node* node : leftOut) node->setVisible(false);
+    const Image screen = game().engine().screenshot();
+    for (Node* node : leftOut) node->setVisible(true);
+    play("up jietu");
+    game().engine().setAnimating(true);
+
+    game().host.answers["getSDPictures"] = "";
+    play("wait 1\nshot photograph\ntap photo\nwait 1\nexpect not host savePrintScreen\nevents");
+    const std::string file = folder.path() / "photo.png";
+    game().host.answers["getSDPictures"] = file;
+    play("tap photo\ntap photo\nwait 1");
+    EXPECT_EQ(callsOf("getSDPictures"), 1);
+    EXPECT_EQ(callsOf("savePrintScreen"), 2);
+    EXPECT_TRUE(!screen.empty() && assets().imageAt(file).bytes == screen.bytes);
+
+    play(R"(back
+        wait 1
+        tap TuiChuView/close
+        wait 1
+        expect not shown TuiChuView
+        tap PrintScreenView/close
+        wait 1
+        expect shown EffectLayer
+        tap jietu
+        expect shown print_screen)");
+}
+
+}  // namespace
