@@ -17,6 +17,7 @@
 #include "game/areas/street/pets/ChongWuDianView.h"
 #include "game/areas/street/salons/HuaZhuangView.h"
 #include "game/areas/work/spa/SpaView.h"
+#include "game/extras/levels/MapView.h"
 #include "game/framework/effects/DragonBonesManager.h"
 
 namespace game {
@@ -25,6 +26,7 @@ Node* makeSceneView(CURRENTSCENE scene) {
     switch (scene) {
         case SCENE_LOGO: return &make<LogoView>();
         case SCENE_HOME: return &make<HomeView>();
+        case SCENE_MAP: return &make<MapView>();
         case SCENE_XUANZEJUESE: return &make<XuanZeJueSeView>();
         case SCENE_DITU: return &make<DiTuView>();
         case SCENE_CHONGWUDIAN: return &make<ChongWuDianView>();

@@ -8,8 +8,8 @@
 
 namespace game {
 
-void LocalisedButtonView::loadFaces(std::string_view file, std::string_view group) {
-    faces_ = loadUI(file, ALIGN_TOP_RIGHT, SCALE_FIT, kLowDesignSize).find(group);
+void LocalisedButtonView::loadFaces(std::string_view file, std::string_view group, ALIGNTYPE align, Size design) {
+    faces_ = loadUI(file, align, SCALE_FIT, design).find(group);
     addAction();
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A button in the title screen's top right corner that has one face for each language.
+/// A button that has one face for each language.
 class LocalisedButtonView : public BaseView {
 public:
     /// Shows the face whose tag is the current language.
@@ -13,8 +13,10 @@ public:
     void onTouchEnded(const Touch& touch, Event& event) override;
 
 protected:
-    /// Loads the layout, whose node `group` holds the faces.
-    void loadFaces(std::string_view file, std::string_view group);
+    /// Loads the layout, whose node `group` holds the faces: into the title screen's top right corner, unless told
+    /// otherwise.
+    void loadFaces(std::string_view file, std::string_view group, ALIGNTYPE align = ALIGN_TOP_RIGHT,
+                   Size design = kLowDesignSize);
     virtual void onTap() = 0;
 
 private:

@@ -1,6 +1,8 @@
 #include "game/extras/trophies/TrophyManager.h"
 
+#include "game/app/layers/UiLayer.h"
 #include "game/data/LocalManager.h"
+#include "game/extras/trophies/TrophyOpenView.h"
 
 namespace game {
 
@@ -18,6 +20,12 @@ void TrophyManager::changeTrophyPosition(int id, int x, int y) {
     trophy->x = x;
     trophy->y = y;
     LocalManager::getInstance().writeLocal_Trophy();
+}
+
+bool TrophyManager::getIsNewOpenTrophy() {
+    if (getNewOpenTrophy() < 1) return false;
+    UiLayer::getInstance().add<TrophyOpenView>();
+    return true;
 }
 
 }  // namespace game

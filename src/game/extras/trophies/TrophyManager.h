@@ -27,6 +27,8 @@ public:
     void openTrophy(int id);
     /// Remembers where the trophy stands.
     void changeTrophyPosition(int id, int x, int y);
+    /// Announces the trophy that waits for it, and tells whether there was one.
+    bool getIsNewOpenTrophy();
 
 private:
     static constexpr int kTrophies = 9;
