@@ -1,0 +1,101 @@
+#include "game/extras/ExtrasTest.h"
+#include "game/extras/dialogue/DuiHuaView.h"
+#include "game/extras/notices/RewardVideoFailView.h"
+#include "game/extras/notices/YinSiZhengCeShuPingView.h"
+#include "game/extras/steps/StepViews.h"
+
+using namespace game;
+
+namespace {
+
+using SmallViewsTest = ExtrasTest;
+
+Node& addNamed(Node& parent, Node& node, std::string_view name, int tag = 0) {
+    node.setName(name);
+    node.setTag(tag);
+    return parent.addChild(node);
+}
+
+/// Two tools, of which the one whose tag is the step leads on to the next.
+struct TwoStepTray final : StepToolView {
+    void onRun() override {
+        setUINode(&add<Node>());
+        Node& group = addNamed(addNamed(*getUINode(), make<Node>(), "tool"), make<Node>(), "tool1");
+        addNamed(group, make<Sprite>("daily/gift2.png"), "thing", 0).setPosition({300, 300});
+        addNamed(group, make<Sprite>("daily/gift5.png"), "thing", 1).setPosition({700, 300});
+    }
+    void onToolClick(const Touch&) override {
+        if (getClickNode()->tag() != step()) return addClickNOAction(*getClickNode());
+        changeStep(GAME_STEP{step() + 1});
+    }
+    void onChangeStep(GAME_STEP next) override {
+        if (next == 2) add<StepEndView>();
+    }
+};
+
+TEST_F(SmallViewsTest, ALevelIsPlayedInStepsAndAWrongToolShakes) {
+    start();
+    open<TwoStepTray>();
+    play("tap thing#1\nwait 0.2\nexpect sound cuowutishi.mp3");
+    EXPECT_GT(shown("thing#1").rotation(), 10);
+    play("tap thing#1\nwait 1");
+    EXPECT_NEAR(shown("thing#1").rotation(), 0, 0.01);
+    play(R"(tap thing#0
+            expect not sound guankajieshu.mp3
+            tap thing#1
+            expect sound guankajieshu.mp3
+            wait 0.9
+            shot level-end)");
+}
+
+TEST_F(SmallViewsTest, EachTouchOnASettledBubbleBringsTheNext) {
+    start();
+    Node& layout = make<Node>();
+    Node& bubbles = addNamed(layout, make<Node>(), "duihua");
+    addNamed(layout, make<Node>(), "trimming");
+    for (int number = 1; number <= 3; ++number) {
+        addNamed(bubbles, make<Sprite>("kit/bubble/large_left.png"), "bubble", number).setPosition({512, 384});
+    }
+    open<DuiHuaView>(layout).addDuiHua(1);
+    play(R"(expect not shown trimming
+            tap 50 400
+            wait 1.2
+            shot dialogue
+            expect shown bubble#1
+            expect not shown bubble#2
+            tap 50 400
+            wait 0.7
+            tap 50 400
+            wait 1.2
+            expect not shown bubble#1)");
+    EXPECT_EQ(shown("bubble#2").position(), (Vec2{512, 384}));
+    play("tap bubble\nwait 1.1\ntap bubble#3\nwait 1.1\nexpect not shown bubble\ntap 50 400");
+}
+
+TEST_F(SmallViewsTest, OnlyATouchThatBeginsOnOkClosesTheVideoNotice) {
+    start();
+    open<RewardVideoFailView>();
+    play(R"(wait 0.6
+            shot no-video
+            drag 50 400 ok
+            expect shown RewardVideoFailView
+            drag ok 50 400
+            expect not shown RewardVideoFailView)");
+}
+
+TEST_F(SmallViewsTest, TheUprightPrivacyButtonOpensThePolicy) {
+    prepare({.size = {720, 1280}});
+    start();
+    open<YinSiZhengCeShuPingView>();
+    const Vec2 place = shown("yinsizhengce/Sprite#2").worldPosition();
+    EXPECT_NEAR(place.x, 360, 1);
+    EXPECT_LT(place.y, 200);
+    play(R"(shot privacy-upright
+            expect not shown yinsizhengce/Sprite#1
+            drag yinsizhengce/Sprite#2 360 900
+            expect not shown YinSiZhengCeKuangView
+            tap yinsizhengce/Sprite#2
+            expect shown YinSiZhengCeKuangView)");
+}
+
+}  // namespace
