@@ -164,10 +164,18 @@ Rect safeArea() {
 
 std::int64_t clockSeconds() { return Engine::current().ports().clock.now(); }
 
-int dayOfMonth() {
+static std::tm localTime() {
     const std::time_t now = clockSeconds();
     std::tm local{};
-    return localtime_r(&now, &local) ? local.tm_mday : 1;
+    if (!localtime_r(&now, &local)) local.tm_mday = 1;
+    return local;
+}
+
+int dayOfMonth() { return localTime().tm_mday; }
+
+int minuteOfDay() {
+    const std::tm local = localTime();
+    return local.tm_hour * 60 + local.tm_min;
 }
 
 }  // namespace engine

@@ -159,5 +159,7 @@ inline Random& chance() { return Engine::current().chance(); }
 std::int64_t clockSeconds();
 /// Today's day of the month, in local time.
 int dayOfMonth();
+/// The minutes since midnight, in local time.
+int minuteOfDay();
 
 }  // namespace engine

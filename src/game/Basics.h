@@ -19,6 +19,9 @@ constexpr Size kUprightDesignSize{680, 1024};
 /// How many whole points of the window's left edge a notch covers.
 inline float safeAreaShift() { return static_cast<float>(static_cast<int>(Engine::current().settings().leftInset)); }
 
+/// A figure of a clock: "05".
+inline std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
 /// Gives a manager its `getInstance`: the one object of its class, made on first use and kept as long as the engine
 /// runs. Its constructor must not ask for it.
 template <class T>

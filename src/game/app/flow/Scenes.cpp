@@ -16,6 +16,8 @@
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/areas/street/pets/ChongWuDianView.h"
 #include "game/areas/street/salons/HuaZhuangView.h"
+#include "game/areas/work/GongZuoManager.h"
+#include "game/areas/work/GongZuoView.h"
 #include "game/areas/work/spa/SpaView.h"
 #include "game/extras/levels/MapView.h"
 #include "game/framework/effects/DragonBonesManager.h"
@@ -37,12 +39,15 @@ Node* makeSceneView(CURRENTSCENE scene) {
         case SCENE_ZHUANGXIU: return &make<ZhuangXiuView>();
         case SCENE_HUADIAN: return &make<HuaDianView>();
         case SCENE_SPA: return &make<SpaView>();
+        case SCENE_GONGZUO: return &make<GongZuoView>();
         default: return nullptr;
     }
 }
 
 void startCycles() {
-    DragonBonesManager::getInstance();  // Its first use loads the skeletons.
+    DragonBonesManager::getInstance();             // Its first use loads the skeletons.
+    GongZuoManager::getInstance().initDaoJiShi();  // First, so that yesterday's job is paid before it is offered again.
+    GongZuoManager::getInstance().initClearShiJian();
     ZhuangTaiManager::getInstance().initWuPinHuoYuan();
     RenWuManager::getInstance().addRenWuChuFaQi();
     ZhenTanManager::getInstance().addZhenTanChuFaQi();

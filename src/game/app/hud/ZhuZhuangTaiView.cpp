@@ -12,8 +12,6 @@ namespace {
 constexpr float kLift = 150;
 constexpr int kLeavingTag = 1;
 
-std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 }  // namespace
 
 void ZhuZhuangTaiView::onRun() {

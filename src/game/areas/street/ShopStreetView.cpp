@@ -41,7 +41,7 @@ void ShopStreetView::onSeleteScene(Node& step) {
     SoundManager::getInstance().playEffect("dianguanka.mp3");
     EffectManager::getInstance().playToFlatToInit(step);
     ParManager::getInstance().addParticle("particle/guanka/particle_guanka.plist", step);
-    EffectManager::getInstance().addZhuanChang();
+    if (drawsCurtain(step.tag())) EffectManager::getInstance().addZhuanChang();
     step.run(after(kShopOpeningSeconds, [this, tag = step.tag()] {
         clearEvent(false);
         enterShop(tag);

@@ -1,7 +1,10 @@
 #include "game/areas/work/GongZuoManager.h"
 
+#include "game/app/layers/UiLayer.h"
+#include "game/areas/work/JobDialogs.h"
 #include "game/data/LocalManager.h"
 #include "game/data/Saturated.h"
+#include "game/data/economy/JinBiManager.h"
 
 namespace game {
 
@@ -54,6 +57,18 @@ void GongZuoManager::onTingZhiGongZuo() {
 void GongZuoManager::addGongZuoJieShu(int id) {
     if (GONGZUO_TYPE* job = find(id)) job->jieshu = true;
     save();
+}
+
+void GongZuoManager::initDaoJiShi() {
+    for (const GONGZUO_TYPE& job : records_) {
+        if (!job.isRunning() || job.secondsLeft() > 0) continue;
+        addGongZuoJieShu(job.id);
+        auto& wage = make<GongZuoJieSuanView>();
+        wage.addGongZuo(job);
+        UiLayer::getInstance().addSUI(wage);
+        JinBiManager::getInstance().addJinBi(job.gongzi);
+    }
+    runningScene().run(after(1, [this] { initDaoJiShi(); }));
 }
 
 void GongZuoManager::initClearShiJian() {

@@ -47,6 +47,8 @@ public:
     void onTingZhiGongZuo();
     /// Marks the job as finished, and pays nothing.
     void addGongZuoJieShu(int id);
+    /// Pays the jobs whose time is up, now and every second from now on.
+    void initDaoJiShi();
     /// Offers the jobs of other days again.
     void initClearShiJian();
 

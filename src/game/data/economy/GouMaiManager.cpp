@@ -2,7 +2,7 @@
 
 #include "game/app/layers/UiLayer.h"
 #include "game/areas/work/GongZuoManager.h"
-#include "game/areas/work/GongZuoZhongView.h"
+#include "game/areas/work/JobDialogs.h"
 #include "game/data/LocalManager.h"
 #include "game/data/achievements/ChengJiuManager.h"
 #include "game/data/economy/GouMaiBuGouView.h"
