@@ -42,7 +42,7 @@ void JobDialog::close() { UiLayer::getInstance().removeSUI(*this); }
 void JobOffer::onRun() {
     JobDialog::onRun();
     const GONGZUO_TYPE job = GongZuoManager::getInstance().getGongZuo(job_);
-    ui<Label>("hours").setText(format("{}:{}", job.shichang / 3600, twoDigits(job.shichang / 60 % 60)));
+    ui<Label>("hours").setText(format("{}:{}:00", twoDigits(job.shichang / 3600), twoDigits(job.shichang / 60 % 60)));
     ui<Label>("pay").setText(std::to_string(job.gongzi));
 }
 
