@@ -46,7 +46,7 @@ public:
         const auto entry = keys_.extract(key);
         if (!entry) return {};
         std::istringstream text(entry.mapped());
-        const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
+        std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
         require(count == 0 ? !words.empty() : words.size() == count,
                 format("\"{}\" has too few or too many values", key));
         return words;

@@ -46,7 +46,7 @@ void makeRoom(bool dragging) {
 
 /// A view that has left the scene hears no finger lift, and a copy left behind would swallow every touch. The layer
 /// keeps watch, and not the copy, because a change of scene takes the copy away before the view.
-void clearAwayOnceGone(Weak<Node> view, Weak<Node> copy, Weak<Node> streak) {
+void clearAwayOnceGone(const Weak<Node>& view, const Weak<Node>& copy, const Weak<Node>& streak) {
     EffectLayer& top = EffectLayer::getInstance();
     top.stopAction(kWatchTag);
     top.run(forever(call([=](Node& layer) {

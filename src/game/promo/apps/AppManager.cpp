@@ -40,15 +40,15 @@ void AppManager::addPngHttp2(int index) { requestIcon(kExitApps, index); }
 void AppManager::addPngHttp3(int index) { requestIcon(kPopularApps, index); }
 
 void AppManager::requestList(const AppList& list) {
-    if (ishadValueFromVector(httpTags, listTag(list))) return;
-    httpTags.push_back(listTag(list));
+    if (ishadValueFromVector(httpTags_, listTag(list))) return;
+    httpTags_.push_back(listTag(list));
     http().get(format("{}/port/api/appList?type={}&source_id=4", server(), list.type),
                [this, &list](const HttpResponse& response) { onResponseCallback(list, response); });
 }
 
 void AppManager::onResponseCallback(const AppList& list, const HttpResponse& response) {
     if (!response.succeeded()) {
-        std::erase(httpTags, listTag(list));
+        std::erase(httpTags_, listTag(list));
         // The client holds each failure back for longer, so this never floods the server.
         requestList(list);
         return logFailure(response);
@@ -116,9 +116,9 @@ void AppManager::requestNextIcon() {
 void AppManager::requestIcon(const AppList& list, int index) {
     if (index < 0 || index >= list.count()) return;
     const APP_TYPE& app = list.apps()[index];
-    if (app.image || ishadValueFromVector(pngTags, iconTag(list, app.app_name))) return;
+    if (app.image || ishadValueFromVector(pngTags_, iconTag(list, app.app_name))) return;
     if (!isWebAddress(app.app_image)) return takeIcon(list, app.app_name, {});
-    pngTags.push_back(iconTag(list, app.app_name));
+    pngTags_.push_back(iconTag(list, app.app_name));
     http().get(app.app_image, [this, &list, name = app.app_name](const HttpResponse& response) {
         onResponseCallbackApp(list, name, response);
     });
@@ -129,7 +129,7 @@ void AppManager::onResponseCallbackApp(const AppList& list, const std::string& n
     logFailure(response);
     // Asking again would not make it smaller.
     if (response.tooLarge) return takeIcon(list, name, {});
-    std::erase(pngTags, iconTag(list, name));
+    std::erase(pngTags_, iconTag(list, name));
 }
 
 void AppManager::takeIcon(const AppList& list, const std::string& name, Image icon) {

@@ -81,8 +81,8 @@ private:
     void requestNextIcon();
 
     /// The icons and the lists that were asked for, and have not failed since.
-    std::vector<std::string> pngTags;
-    std::vector<std::string> httpTags;
+    std::vector<std::string> pngTags_;
+    std::vector<std::string> httpTags_;
 };
 
 /// One of the three lists: what the server and the log call it, and where the manager keeps it.

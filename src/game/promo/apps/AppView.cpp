@@ -37,9 +37,9 @@ void AppView::onRun() {
     scroll.setBounces(false);
     Node& content =
         scroll.container().addChild(loadUI("apps/apps_heng.csb", ALIGN_TOP_CENTER, SCALE_FIT, kLowDesignSize));
-    closeNode = addChild(
+    closeNode_ = addChild(
         ReaderManager::getNodeFromStudio("apps/apps_heng_close.csb", ALIGN_TOP_LEFT, SCALE_FIT, kLowDesignSize));
-    closeNode->setX(closeNode->position().x + safeAreaShift());
+    closeNode_->setX(closeNode_->position().x + safeAreaShift());
     for (Node* node : content.children()) {
         if (node->name() == "close") node->setVisible(false);
     }
@@ -63,11 +63,11 @@ void AppView::onRun() {
 ScrollView& AppView::scrollView() const { return child<ScrollView>("scroll_view"); }
 
 void AppView::layOut() {
-    gengDuoRows = (kPopularApps.count() + kColumns - 1) / kColumns;
-    const float wallHeight = kRowHeight * ui("gundong/xin").scaleX() * static_cast<float>(gengDuoRows);
+    gengDuoRows_ = (kPopularApps.count() + kColumns - 1) / kColumns;
+    const float wallHeight = kRowHeight * ui("gundong/xin").scaleX() * static_cast<float>(gengDuoRows_);
     Node& end = ui("end");
     end.setY(ui("gundong/gengduo").position().y - wallHeight);
-    scrollable = end.position().y < 0;
+    scrollable_ = end.position().y < 0;
 
     const float extra = kBottomMargin - toLocal(end.worldPosition()).y;
     scrollView().setContentSize({windowSize().width, windowSize().height + extra});
@@ -86,14 +86,14 @@ void AppView::addXin() {
         const int index = slotCount++;
         return PromoView::addIcon(*cells[index], kNewApps, index);
     }
-    gengDuoPhase = true;
+    gengDuoPhase_ = true;
     run(after(isFirstPage() ? 0 : 0.33f, [this] { addGengDuo(); }));
 }
 
 void AppView::addGengDuoCeng(int row) {
-    gengDuoRow = row;
-    gengDuoCol = 0;
-    if (row == gengDuoRows) return;
+    gengDuoRow_ = row;
+    gengDuoCol_ = 0;
+    if (row == gengDuoRows_) return;
     Node& shelf = ui("gundong/gengduo")
                       .addChild(ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", ALIGN_NONE, SCALE_NONE));
     const Node& cells = shelf.child("gengduo");
@@ -104,12 +104,12 @@ void AppView::addGengDuoCeng(int row) {
 }
 
 void AppView::addGengDuoIcon() {
-    const std::vector<Node*> cells = ui("gundong/gengduo").findByTag(gengDuoRow)->child("gengduo").children();
-    const int index = gengDuoRow * kColumns + gengDuoCol;
-    if (gengDuoCol < std::ssize(cells) && index < kPopularApps.count()) {
-        return PromoView::addIcon(*cells[gengDuoCol++], kPopularApps, index);
+    const std::vector<Node*> cells = ui("gundong/gengduo").findByTag(gengDuoRow_)->child("gengduo").children();
+    const int index = gengDuoRow_ * kColumns + gengDuoCol_;
+    if (gengDuoCol_ < std::ssize(cells) && index < kPopularApps.count()) {
+        return PromoView::addIcon(*cells[gengDuoCol_++], kPopularApps, index);
     }
-    run(after(0.08f, [this] { addGengDuoCeng(gengDuoRow + 1); }));
+    run(after(0.08f, [this] { addGengDuoCeng(gengDuoRow_ + 1); }));
 }
 
 void AppView::onIconMissing(Node& cell, const APP_TYPE& app) {
@@ -128,13 +128,13 @@ void AppView::onIconPlaced(Node& cell, const APP_TYPE& app, Sprite& icon, bool f
         }
     }
     if (isBadged()) cell.add<Sprite>("apps/more_new.png").setPosition(cell.size().at({0.95f, 0.95f}));
-    const auto next = [this] { gengDuoPhase ? addGengDuoIcon() : addXin(); };
+    const auto next = [this] { gengDuoPhase_ ? addGengDuoIcon() : addXin(); };
     isFirstPage() ? run(after(0.01f, next)) : next();
 }
 
 bool AppView::isBadged() const {
     const AppManager& apps = AppManager::getInstance();
-    if (gengDuoPhase) return std::ranges::count(apps.Bottom_New, gengDuoRow * kColumns + gengDuoCol - 1) > 0;
+    if (gengDuoPhase_) return std::ranges::count(apps.Bottom_New, gengDuoRow_ * kColumns + gengDuoCol_ - 1) > 0;
     return std::ranges::count(xinNewPatterns[apps.xinNewPattern], slotCount - 1) > 0;
 }
 
@@ -152,14 +152,14 @@ void AppView::onExit() {
 
 bool AppView::onTouchBegan(const Touch& touch, Event& event) {
     if (!touchEnabled) return false;
-    if (pressFirstAmong(touch, {&closeNode->child("close")})) return true;
+    if (pressFirstAmong(touch, {&closeNode_->child("close")})) return true;
     scrollView().onTouchBegan(touch, event);
     setClickNode(this);
     return true;
 }
 
 void AppView::onTouchMoved(const Touch& touch, Event& event) {
-    if (getClickNode() == this && scrollable) scrollView().onTouchMoved(touch, event);
+    if (getClickNode() == this && scrollable_) scrollView().onTouchMoved(touch, event);
 }
 
 void AppView::onTouchEnded(const Touch& touch, Event& event) {

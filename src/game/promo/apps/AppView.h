@@ -45,14 +45,14 @@ private:
     void openAppAt(Vec2 point) const;
     void close();
 
-    Weak<Node> closeNode;
+    Weak<Node> closeNode_;
     /// The row that is being filled, and how many of its cells are taken.
-    int gengDuoRow = 0;
-    int gengDuoCol = 0;
-    int gengDuoRows = 0;
+    int gengDuoRow_ = 0;
+    int gengDuoCol_ = 0;
+    int gengDuoRows_ = 0;
     /// The new row is done, and the wall is being filled.
-    bool gengDuoPhase = false;
-    bool scrollable = false;
+    bool gengDuoPhase_ = false;
+    bool scrollable_ = false;
 };
 
 }  // namespace game

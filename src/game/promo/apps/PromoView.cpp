@@ -23,22 +23,22 @@ void PromoView::fillWhenReady() {
 void PromoView::getHttp() {
     if (!hasLists()) return;
     stopAction(plan_.pollTag);
-    appPool.resize(plan_.list.apps().size());
-    std::iota(appPool.begin(), appPool.end(), 0);
+    appPool_.resize(plan_.list.apps().size());
+    std::iota(appPool_.begin(), appPool_.end(), 0);
     addIcon();
 }
 
 int PromoView::getSuiJiShu() {
-    if (appPool.empty()) return -1;
-    const auto drawn = appPool.begin() + chance().below(static_cast<int>(appPool.size()));
+    if (appPool_.empty()) return -1;
+    const auto drawn = appPool_.begin() + chance().below(static_cast<int>(appPool_.size()));
     const int index = *drawn;
-    appPool.erase(drawn);
+    appPool_.erase(drawn);
     return index;
 }
 
 void PromoView::addIcon() {
     const std::vector<Node*> all = slots();
-    if (slotCount >= std::ssize(all) || appPool.empty()) return;
+    if (slotCount >= std::ssize(all) || appPool_.empty()) return;
     addIcon(*all[slotCount++], plan_.list, getSuiJiShu());
 }
 

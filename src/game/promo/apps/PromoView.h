@@ -75,7 +75,7 @@ protected:
 
 private:
     Plan plan_;
-    std::vector<int> appPool;
+    std::vector<int> appPool_;
 };
 
 }  // namespace game

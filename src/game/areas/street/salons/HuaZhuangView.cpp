@@ -86,10 +86,10 @@ void HuaZhuangView::onTouchEnded(const Touch& touch, Event& event) {
     for (size_t index = 0; index < kCategories.size(); ++index) {
         if (!pressed(kCategories[index].name)) continue;
         addList(static_cast<HUAZHUANG_LIST>(index + 1));
-        isOpenList.set(index);
+        isOpenList_.set(index);
     }
-    if (!isOpenList.all() || isChengJiu) return;
-    isChengJiu = true;
+    if (!isOpenList_.all() || isChengJiu_) return;
+    isChengJiu_ = true;
     ChengJiuManager::getInstance().advance(ChengJiuManager::kMakeUpVisits);
 }
 

@@ -33,8 +33,8 @@ public:
     void addZhuangBan(HUAZHUANG_LIST category, int id);
 
 private:
-    std::bitset<HUAZHUANG_KOUHONG> isOpenList;
-    bool isChengJiu = false;
+    std::bitset<HUAZHUANG_KOUHONG> isOpenList_;
+    bool isChengJiu_ = false;
 };
 
 /// Two items of the studio's list. Its icon style is their category.
