@@ -102,21 +102,29 @@ protected:
 };
 
 TEST_F(CookingScenario, EachLessonIsPassedByTappingWhereTheHandPointsAndNeverComesBack) {
-    for (const auto& [shop, courses, stored] :
-         {std::tuple{kParlour, 4, "xinshou_bingjiling 30"}, {kDiner, 5, "xinshou_hanbao 37"}}) {
+    const auto learn = [&](Shop shop, std::string_view stored) {
         resume();
         open(shop);
+        const int courses = static_cast<int>(order().size());
         pick({order()[0]});
         play(format("wait 1\nshot lesson-{}\nexpect stored {}", courses, stored));
         pick({{order()[0].first, 2}, {"jiang", 1}});
         EXPECT_EQ(tray(), "");
         for (int course = 0; course < courses; ++course) followHand();
-        play("expect not shown XinShouTiShiView");
+        play(format("expect not shown XinShouTiShiView\nshot tray-{}", courses));
         expectRating(courses, 0, "hecai.mp3", format("lesson-rating-{}", courses));
 
         restart();
         open(shop);
-        play("wait 2\nexpect not shown XinShouTiShiView\nstop");
+        play(format("wait 2\nexpect not shown XinShouTiShiView\nshot counter-{}\nstop", courses));
+    };
+    for (const auto& [size, language] : {std::pair{Size{1024, 768}, "2"}, {Size{1680, 720}, "1"}}) {
+        playtest::Options options;
+        options.size = size;
+        options.language = language;
+        prepare(options);
+        learn(kParlour, "xinshou_bingjiling 30");
+        learn(kDiner, "xinshou_hanbao 37");
     }
 }
 
