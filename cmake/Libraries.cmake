@@ -11,13 +11,14 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 
-# The JDK's headers lie beside the real javac, which the one on the path only links to.
-find_package(Java REQUIRED COMPONENTS Development)
-file(REAL_PATH ${Java_JAVAC_EXECUTABLE} real_javac)
-cmake_path(SET JAVA_HOME NORMALIZE ${real_javac}/../..)
-find_package(JNI REQUIRED COMPONENTS JVM)
-include(UseJava)
-
-# Playing needs neither of these, so what uses them is built only where they are found.
+# Playing needs none of these, so what uses them is built only where they are found.
 find_package(GTest QUIET)
 find_package(benchmark QUIET)
+find_package(Java QUIET COMPONENTS Development)
+if(Java_FOUND)
+  # The JDK's headers lie beside the real javac, which the one on the path only links to.
+  file(REAL_PATH ${Java_JAVAC_EXECUTABLE} real_javac)
+  cmake_path(SET JAVA_HOME NORMALIZE ${real_javac}/../..)
+  find_package(JNI QUIET COMPONENTS JVM)
+  include(UseJava)
+endif()

@@ -1,5 +1,4 @@
 #include "desktop/DesktopHost.h"
-#include "desktop/FolderLock.h"
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 #include "game/framework/text/LanguageManager.h"
@@ -8,6 +7,7 @@
 
 #include <SDL_misc.h>
 #include <glib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,10 +43,9 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--save-dir", runtime.saveFolder, "The folder of the saves")
         ->capture_default_str()
         ->check([](const std::string& folder) {
-            std::error_code absent;
-            const bool usable = !folder.empty() && (!std::filesystem::exists(folder, absent) ||
-                                                    std::filesystem::is_directory(folder, absent));
-            return usable ? "" : "that is no folder";
+            std::error_code failure;
+            std::filesystem::create_directories(folder, failure);
+            return failure || access(folder.c_str(), W_OK) != 0 ? "the game could not save in that folder" : "";
         });
     app.add_option("--server", runtime.server, "A publisher's server; without one the game stays offline")
         ->check([](const std::string& url) {
@@ -62,7 +61,6 @@ path pictureFolder() {
 }
 
 bool play(const Options& options) {
-    const desktop::FolderLock lock(options.runtime.saveFolder);
     desktop::DesktopHost host(options.language.value_or(LanguageManager::languageOfLocale(g_get_language_names()[0])),
                               pictureFolder(), [](const std::string& link) { SDL_OpenURL(link.c_str()); });
     platform::Runtime runtime(options.runtime, host);

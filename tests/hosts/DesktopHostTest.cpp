@@ -1,7 +1,7 @@
 #include "desktop/DesktopHost.h"
-#include "desktop/FolderLock.h"
 #include "game/app/host/SDKManager.h"
 #include "platform/http/BundledTransport.h"
+#include "platform/store/SaveLock.h"
 #include "play/GameTest.h"
 #include "support/TempFolder.h"
 
@@ -41,13 +41,14 @@ TEST_F(DesktopVideo, IsReadyAgainAfterAMoment) {
     EXPECT_TRUE(game::SDKManager::getInstance().isRewardVideoLoader());
 }
 
-TEST(FolderLock, AdmitsOneGameAtATime) {
+TEST(SaveLock, AdmitsOneGameAtATime) {
+    using platform::SaveLock;
     const TempFolder home;
     {
-        const FolderLock first(home.path() / "saves");
-        EXPECT_THROW(FolderLock(home.path() / "saves"), std::runtime_error);
+        const SaveLock first(home.path() / "saves");
+        EXPECT_THROW(SaveLock(home.path() / "saves"), std::runtime_error);
     }
-    EXPECT_NO_THROW(FolderLock(home.path() / "saves"));
+    EXPECT_NO_THROW(SaveLock(home.path() / "saves"));
 }
 
 TEST(BundledTransport, AnswersFromItsFolderAlone) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game, starts it from elsewhere in a real window, and clicks from the consent dialog to the title screen,
-# where it chooses German. Run it under an X server.
+# where it chooses German; then does the last again after a restart. Run it under an X server.
 #   window.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -35,6 +35,17 @@ click_until() {
     fail "$key never became $value"
 }
 
+start_game() {
+    "$pelmarin" "$@" 2>>"$home/log" &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^pelmarin$')
+}
+
+quit_game() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game did not quit cleanly: $(cat "$home/log")"
+}
+
 to_title='tap YinSiView/agree\nwait 2\nhost onSplashClose\nwait 5'
 agree=$(place_of YinSiView/agree '')
 bubble=$(place_of 'paopao/*#2' "$to_title")
@@ -46,19 +57,22 @@ test -s "$home/installed/share/icons/hicolor/256x256/apps/pelmarin.png"
 pelmarin=$home/installed/bin/pelmarin
 cd /
 
-for bad in --size=12 --language=xx --server=ftp://x --save-dir=/dev/null --nonsense; do
-    if message=$("$pelmarin" "$bad" 2>&1); then fail "$bad was accepted"; fi
+for bad in --size=12 --language=xx --server=ftp://x --save-dir=/dev/null{,/below} --nonsense; do
+    if message=$(timeout 30 "$pelmarin" "$bad" 2>&1); then fail "$bad was accepted"; fi
     [[ $message == *"${bad%=*}"* ]] || fail "$bad was refused with: $message"
 done
 
-"$pelmarin" 2>"$home/log" &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^pelmarin$')
+start_game
 click_until language 9
 click_until yinsi_agree true "$agree"
-if "$pelmarin" 2>/dev/null; then fail "a second copy ran on the same saves"; fi
+[[ $(timeout 30 "$pelmarin" 2>&1) == *"already running"* ]] || fail "a second copy was not refused"
 click_until language 13 "$bubble" "$german"
 
-kill -TERM "$game"
-wait "$game" || fail "the game did not quit cleanly: $(cat "$home/log")"
+quit_game
+
+# Consent is kept, or no click would reach the title; and the option holds over the language that was chosen.
+start_game --language ru
+click_until language 8
+click_until language 13 "$bubble" "$german"
+quit_game
 ! grep -E 'missing:|cannot|http fail' "$home/log"

@@ -24,7 +24,8 @@ std::unique_ptr<engine::HttpTransport> connectTo(const std::string& server) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options, engine::Host& host)
-    : window_(options.window),
+    : lock_(options.saveFolder),
+      window_(options.window),
       audio_(openAudio(options.mute)),
       saveFile_(options.saveFolder),
       transport_(connectTo(options.server)),

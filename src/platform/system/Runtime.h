@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SqliteSaveFile.h"
 #include "platform/system/SystemClock.h"
 #include "platform/text/PangoTypesetter.h"
@@ -20,7 +21,7 @@ struct RuntimeOptions {
 /// An engine on real ports, in a window: all that a host needs besides its own services.
 class Runtime {
 public:
-    /// Throws `std::runtime_error` when no window can be had.
+    /// Throws `std::runtime_error` when no window can be had, or another game is running on those saves.
     Runtime(const RuntimeOptions& options, engine::Host& host);
     ~Runtime();
 
@@ -29,6 +30,7 @@ public:
     bool runFrame() { return window_.runFrame(engine_); }
 
 private:
+    SaveLock lock_;
     SdlWindow window_;
     SdlImageCodec codec_;
     PangoTypesetter typesetter_;

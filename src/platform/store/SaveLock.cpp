@@ -1,4 +1,4 @@
-#include "desktop/FolderLock.h"
+#include "platform/store/SaveLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,9 +6,9 @@
 
 #include <stdexcept>
 
-namespace desktop {
+namespace platform {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+SaveLock::SaveLock(const std::filesystem::path& folder) {
     std::error_code unwritable;
     std::filesystem::create_directories(folder, unwritable);
     // A file of its own, since the store locks the folder itself for each commit.
@@ -18,8 +18,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     throw std::runtime_error("the game is already running on the saves in " + folder.string());
 }
 
-FolderLock::~FolderLock() {
+SaveLock::~SaveLock() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -2,19 +2,19 @@
 
 #include <filesystem>
 
-namespace desktop {
+namespace platform {
 
 /// Keeps a second copy of the game from playing on the same saves, where each would undo what the other earned.
-class FolderLock {
+class SaveLock {
 public:
     /// Throws `std::runtime_error` while another process holds the folder. One that cannot be made is left unlocked.
-    explicit FolderLock(const std::filesystem::path& folder);
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
+    explicit SaveLock(const std::filesystem::path& folder);
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock();
 
 private:
     int descriptor_ = -1;
 };
 
-}  // namespace desktop
+}  // namespace platform
