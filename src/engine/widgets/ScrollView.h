@@ -11,6 +11,8 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView&) {}
+    /// For an owner that scales the container to report through; the scroll view itself never zooms.
+    virtual void scrollViewDidZoom(ScrollView&) {}
 };
 
 /// A window, of the node's size, onto a larger container that a finger drags and flings. It takes touches once told to

@@ -3,6 +3,7 @@
 #include "game/app/hud/ZhuRenWuView.h"
 #include "game/app/hud/ZhuUIView.h"
 #include "game/app/hud/ZhuXinXiView.h"
+#include "game/app/layers/Main2Layer.h"
 #include "game/app/layers/XinShouLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/data/LocalManager.h"
@@ -11,7 +12,6 @@
 #include "game/framework/guide/XinShouTiShiView.h"
 
 #include <algorithm>
-#include "game/app/layers/Main2Layer.h"
 
 namespace game {
 
