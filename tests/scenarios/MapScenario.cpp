@@ -20,6 +20,11 @@ TEST_F(MapScenario, EveryPlaceLeadsToItsSceneInEveryWindow) {
     }
 }
 
+TEST_F(MapScenario, AButtonHeldThroughTheCurtainOpensNothingOverTheSpa) {
+    resume();
+    play("tap step#7\ndown zhaoxun\nwait 5\nup 0 0\nwait 1\nexpect shown SpaView\nexpect not shown ChaZhaoView");
+}
+
 TEST_F(MapScenario, ADragScrollsAndOpensNothing) {
     resume();
     play("expect shown jia_en\nexpect not shown jia_cn\nshot map");

@@ -71,6 +71,13 @@ void askForRatingIfDue(CURRENTSCENE scene) {
     view->run(after(1.5f, [] { UiLayer::getInstance().addSUI(make<PingFenView>()); }));
 }
 
+/// A button that is held while the curtain falls would otherwise act on the next screen, which may have no HUD.
+void letGoOfHud() {
+    for (Node* view : XinXiLayer::getInstance().children()) {
+        if (auto* layer = view->as<Layer>(); layer && layer->isTouchEnabled()) layer->listenForTouches();
+    }
+}
+
 void clearOldScreen() {
     Main2Layer::getInstance().removeUINode();
     MainLayer::getInstance().removeAllChildren();
@@ -84,6 +91,7 @@ void clearOldScreen() {
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool loading) {
+    letGoOfHud();
     SDKManager::getInstance().hideBanner();
     HitManager::getInstance().clearAllImage();
     DrawManager::getInstance().clearAllDrawImage();
