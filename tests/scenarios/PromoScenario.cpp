@@ -1,3 +1,4 @@
+#include "game/app/host/SDKManager.h"
 #include "game/promo/PingFenManager.h"
 #include "play/PromoTest.h"
 
@@ -129,18 +130,25 @@ TEST_F(PromoScenario, ParentsFindHelpAndCanRate) {
     play("wait 2.5\ntap queren\nexpect host onCommon\nexpect stored pingfen_ispingfen true");
 }
 
-TEST_F(PromoScenario, ASavedPhotographIsTheStageWithoutTheHud) {
+TEST_F(PromoScenario, ASavedPhotographIsTheWholeStageWithoutTheHud) {
     prepare({.draw = true});
     resume();
     goTo(SCENE_PAIDUI);
+    SDKManager::getInstance().onBannerSuccess();
     play("wait 2\ntap btn_close\nwait 12\ndown jietu");
+    // The banner lifts the stage, but must leave no blank strip in the photograph.
+    Node& stage = shown("MainLayer");
+    const float lift = stage.position().y;
+    ASSERT_GT(lift, 0);
     // Nothing moves between the two pictures.
     game().engine().setAnimating(false);
     std::vector<Node*> leftOut = runningScene().children();
-    std::erase_if(leftOut, [this](Node* layer) { return layer == &shown("MainLayer") || !layer->isVisible(); });
+    std::erase_if(leftOut, [&](Node* layer) { return layer == &stage || !layer->isVisible(); });
     leftOut.push_back(&shown("zhongjie_ui"));
     for (Node* node : leftOut) node->setVisible(false);
+    stage.setY(0);
     const Image screen = game().engine().screenshot();
+    stage.setY(lift);
     for (Node* node : leftOut) node->setVisible(true);
     play("up jietu");
     game().engine().setAnimating(true);

@@ -25,6 +25,8 @@ void PrintScreenView::onRun() {
     backdrop.setPosition(windowSize().centre());
     backdrop.setScale(ScreenManager::getScreenBigScale(kUprightDesignSize));
     loadUI("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_STRETCH, kUprightDesignSize);
+    // The banner goes first: a screen that it has lifted would leave a blank strip along the photograph's foot.
+    SDKManager::getInstance().hideBanner();
     addPhoto();
     arrangeButtons();
 }
@@ -48,10 +50,7 @@ void PrintScreenView::arrangeButtons() {
     ui("photo").setX((ui("email").position().x + ui("photo").position().x) / 2);
 }
 
-void PrintScreenView::onEnter() {
-    SDKManager::getInstance().hideBanner();
-    listenForTouches(kTouchPriority);
-}
+void PrintScreenView::onEnter() { listenForTouches(kTouchPriority); }
 
 void PrintScreenView::onExit() {
     SDKManager::getInstance().showBanner();
