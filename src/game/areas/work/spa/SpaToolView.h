@@ -12,6 +12,8 @@ class SpaView;
 /// The spa's tray, a child of `SpaView`: eight pages of tools, and a reward for having picked up every one.
 class SpaToolView : public MoveToolView {
 public:
+    static SpaToolView& create() { return make<SpaToolView>(); }
+
     void onRun() override;
     bool onToolDropBegan(const Touch& touch) override;
     void onToolDropMoved(const Touch& touch) override;

@@ -19,7 +19,7 @@ constexpr float kBlinkSeconds = 0.1f;
 void SpaView::onRun() {
     loadBackground("sp_csb/spa_bj.csb");
     loadUI("sp_csb/spa.csb", ALIGN_BOTTOM_CENTER, SCALE_FIT);
-    toolView_ = add<SpaToolView>();
+    toolView_ = addChild(SpaToolView::create());
     toolView_->setVisible(false);
     add<SpaTuiChuView>();
 
