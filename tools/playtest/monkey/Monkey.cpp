@@ -18,15 +18,17 @@ using namespace game;
 
 namespace {
 
-constexpr int kSpellEvents = 250;
+constexpr int kLongestSpell = 500;
+/// A new game's first spell may end anywhere in the tutorial.
+constexpr int kLongestFirstSpell = 1500;
 /// Enough to follow the whole tutorial, with many wrong guesses.
 constexpr int kMostStepsToMap = 600;
 /// Far more than any screen needs: something is piling up.
 constexpr std::size_t kMostNodes = 20'000;
 
 /// The buttons by which a player leaves a dialog or a screen, or gets on with the opening.
-constexpr std::string_view kWaysOut[] = {"agree",  "close",  "ditu",  "fanhui", "girl",    "kaishi", "queding",
-                                         "queren", "quxiao", "start", "sure",   "tiaoguo", "tuichu"};
+constexpr std::string_view kWaysOut[] = {"agree",   "close",  "ditu",   "fanhui", "girl", "jixu",    "kaishi",
+                                         "queding", "queren", "quxiao", "start",  "sure", "tiaoguo", "tuichu"};
 
 std::string words(Vec2 point) { return format("{} {}", static_cast<int>(point.x), static_cast<int>(point.y)); }
 CURRENTSCENE scene() { return ScreenManager::getInstance().getCurrentScene(); }
@@ -52,7 +54,8 @@ void Monkey::play(CURRENTSCENE area, int events) {
     launch();
     while (events > 0) {
         if (area > SCENE_DITU) enter(area);
-        for (int spell = random_.from(1, 2 * kSpellEvents); spell > 0 && events > 0; --spell, --events) randomEvent();
+        const int longest = XinShouManager::getInstance().isRunning() ? kLongestFirstSpell : kLongestSpell;
+        for (int spell = random_.from(1, longest); spell > 0 && events > 0; --spell, --events) randomEvent();
         findWorldMap();
     }
 }
@@ -160,6 +163,15 @@ void Monkey::randomEvent() {
     }
     if (const char* pause = oneOf<const char*>({nullptr, nullptr, nullptr, "0.1", "0.1", "0.3", "0.6", "1.1"}))
         perform(format("wait {}", pause));
+    if (scene() < SCENE_DITU && random_.below(8) == 0) getOnWithOpening();
+}
+
+/// The opening screens want patience, and by chance alone the tutorial behind them would hardly ever be played.
+void Monkey::getOnWithOpening() {
+    constexpr std::string_view kWaysOn[] = {"agree", "close", "girl", "kaishi", "start"};
+    if (scene() == SCENE_LOGO) perform("host onSplashClose");
+    if (const std::optional<Vec2> point = aim_.atOneOf(kWaysOn)) perform("tap " + words(*point));
+    perform("wait 2.5");
 }
 
 void Monkey::tap() {

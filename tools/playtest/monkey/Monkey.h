@@ -35,6 +35,7 @@ private:
     bool isWorldMapInHand();
 
     void randomEvent();
+    void getOnWithOpening();
     void tap();
     void tapInAHurry();
     void drag();
