@@ -86,7 +86,8 @@ void BaseView::addSUINode(BaseView& popup) {
 void BaseView::removeSUINode(BaseView& popup, std::function<void()> done) {
     SoundManager::getInstance().playEffect("caidantui.mp3");
     popup.clearEvent(true);
-    Node& layout = popup.getUINode() ? *popup.getUINode() : popup;
+    Node* const own = popup.getUINode();
+    Node& layout = own ? *own : popup;
     layout.run(sequence(easeBackIn(scaleTo(kPopSeconds, 0)), call([&popup, done = std::move(done)] {
                             if (done) done();
                             popup.removeFromParent();
