@@ -39,6 +39,7 @@ LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_
 }
 
 LoopbackServer::~LoopbackServer() {
+    closing_ = true;
     shutdown(listener_, SHUT_RDWR);
     thread_.join();
     close(listener_);
@@ -68,10 +69,21 @@ void LoopbackServer::run() {
         }
         const std::string text = engine::format("HTTP/1.1 {} Reply\r\nConnection: close\r\n{}\r\n{}", reply.status,
                                                 reply.headers, reply.body);
-        send(client, text.data(), text.size(), MSG_NOSIGNAL);
+        sendAll(client, text);
         close(client);
     }
     for (const int client : stalled) close(client);
+}
+
+void LoopbackServer::sendAll(int client, std::string_view text) const {
+    // In short goes: a game whose test is over reads no more, and would hold a long reply up for ever.
+    const timeval patience{.tv_usec = 100'000};
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    while (!text.empty() && !closing_) {
+        const ssize_t sent = send(client, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN && errno != EINTR) return;
+        if (sent > 0) text.remove_prefix(static_cast<std::size_t>(sent));
+    }
 }
 
 LoopbackServer::Reply LoopbackServer::replyTo(const std::string& target) {

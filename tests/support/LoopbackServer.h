@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -34,10 +35,12 @@ public:
 
 private:
     void run();
+    void sendAll(int client, std::string_view text) const;
     Reply replyTo(const std::string& target);
 
     int listener_ = -1;
     int port_ = 0;
+    std::atomic<bool> closing_ = false;
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
