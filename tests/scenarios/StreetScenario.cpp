@@ -42,6 +42,14 @@ TEST_F(StreetScenario, TheFinderListsTheShopsOfAStyleAndLeadsToOne) {
     }
 }
 
+TEST_F(StreetScenario, NoTapGetsThroughTheFinderOnTheWayToAShop) {
+    goTo(SCENE_GONGZUO);
+    play(
+        "reveal shigong_regou\ntap zhaoxun\nwait 1.5\ntap ChaZhaoView/kuang/Sprite/Sprite\ntap shigong_regou\nwait "
+        "3\ntap tuichu\nwait 1");
+    play("expect shown GongZuoView\nexpect not shown GongZuoJianZaoView");
+}
+
 TEST_F(StreetScenario, EveryThirdShopAsksForAnInterstitial) {
     goTo(SCENE_BUXINGJIE);
     play("reveal step#8\nevents");

@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr int kStyles = 20;
+/// The action tag of the wait for the chosen shop.
+constexpr int kLeavingTag = 1;
 
 /// The shops that sell the style, in the catalogue's order.
 std::vector<const Shop*> shopsSelling(int style) {
@@ -68,6 +70,11 @@ void ChaZhaoView::addMingZi(int style) {
 }
 
 bool ChaZhaoView::onTouchBegan(const Touch& touch, Event& event) {
+    // A touch that got through now could open a popup on the screen that the shop is about to hide.
+    if (hasAction(kLeavingTag)) {
+        setClickNode(nullptr);
+        return true;
+    }
     XinShouManager& guide = XinShouManager::getInstance();
     if (guide.isRunning()) {
         setClickNode(guide.admit(touch, {{kStepPickShop, ui("kuang").children().front()}}));
@@ -96,12 +103,12 @@ void ChaZhaoView::onTouchEnded(const Touch& touch, Event& event) {
 void ChaZhaoView::goToShop(std::string_view shopKey) {
     const auto shop = std::ranges::find(kShops, shopKey, &Shop::key);
     if (shop == kShops.end()) return;
-    clearEvent(true);
     EffectManager::getInstance().addZhuanChang();
     run(sequence(delay(kShopOpeningSeconds), call([this, plate = shop->plate] {
                      openShop(plate);
                      removeFromParent();
-                 })));
+                 })),
+        kLeavingTag);
 }
 
 void ChaZhaoIconView::onClick(Vec2) {
