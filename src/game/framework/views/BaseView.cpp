@@ -108,8 +108,15 @@ Layout& BaseView::loadBackground(std::string_view file, Size design) {
 }
 
 void BaseView::translate(Node& layout, std::initializer_list<Wording> wordings) {
+    for (const auto& [path, twin] : wordings) translate(layout.child<Sprite>(path), twin);
+}
+
+void BaseView::translate(Sprite& picture, std::string_view twin) {
     if (LanguageManager::getInstance().isChinese()) return;
-    for (const auto& [path, english] : wordings) layout.child<Sprite>(path).setImage(english);
+    picture.setImage(twin);
+    for (Node* child : picture.children()) {
+        if (child->name() == "words") child->setVisible(true);
+    }
 }
 
 Node* BaseView::pressFirstOf(const Touch& touch, std::initializer_list<std::string_view> paths) {

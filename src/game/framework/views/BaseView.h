@@ -15,10 +15,10 @@ constexpr int kOwnedOpacity = 254;
 /// On a scrolling screen a finger that has moved no further than this along either axis has tapped.
 constexpr int kTapSlop = 20;
 
-/// A picture with words on it: where its sprite is in the layout, and its English file.
+/// A picture with words on it: where its sprite is in the layout, and its twin for the other languages.
 struct Wording {
     std::string_view path;
-    std::string_view english;
+    std::string_view twin;
 };
 
 /// The base of every screen, panel, dialog and list cell. `make<SomeView>()` creates one and has it build itself.
@@ -77,8 +77,10 @@ protected:
     }
     /// Adds a background layout that covers the window.
     Layout& loadBackground(std::string_view file, Size design = kDesignSize);
-    /// Layouts carry their pictures in Chinese: in every other language, puts the English ones in their place.
+    /// Layouts carry their pictures in Chinese: in every other language, puts their twins in their place.
     static void translate(Node& layout, std::initializer_list<Wording> wordings);
+    /// The same for one picture. Where the twin is blank, the picture's hidden labels named "words" are shown on it.
+    static void translate(Sprite& picture, std::string_view twin);
 
     /// Makes the first of the main layout's buttons that the touch hits the click node, or none, and gives it.
     Node* pressFirstOf(const Touch& touch, std::initializer_list<std::string_view> paths);

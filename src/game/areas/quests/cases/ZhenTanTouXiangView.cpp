@@ -5,7 +5,6 @@
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/framework/guide/XinShouManager.h"
 #include "game/framework/guide/XinShouPopups.h"
-#include "game/framework/text/LanguageManager.h"
 
 namespace game {
 
@@ -24,9 +23,9 @@ void ZhenTanTouXiangView::addTouXian() {
 void ZhenTanTouXiangView::showTitles(Node& group, bool earned) {
     for (Node* title : group.children()) {
         title->setVisible((ZhenTanManager::getInstance().getLevel() >= title->tag()) == earned);
-        if (auto* picture = title->as<Sprite>(); picture && !LanguageManager::getInstance().isChinese()) {
-            picture->setImage(
-                format("sp_sy_ui_yingwen/sp_touxiang/touxiang{}{}.png", title->tag(), earned ? "" : "_suo"));
+        if (auto* picture = title->as<Sprite>()) {
+            translate(*picture,
+                      format("sp_sy_ui_yingwen/sp_touxiang/touxiang{}{}.png", title->tag(), earned ? "" : "_suo"));
         }
     }
 }
