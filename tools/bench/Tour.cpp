@@ -37,10 +37,10 @@ Tour::Tour(engine::Renderer& renderer)
 }
 
 void Tour::visit(const Screen& screen) {
-    // What the curtain does, without its wait.
-    ScreenManager::getInstance().changeScene(SCENE_NONE, false);
-    engine_.update();
-    engine_.purgeCaches();
+    // Only the curtain clears away the last screen's shop, dialogs and pictures.
+    constexpr double kCurtainSeconds = 3.1;
+    ScreenManager::getInstance().changeScene(SCENE_NONE);
+    wait(kCurtainSeconds);
     ScreenManager::getInstance().changeScene(screen.scene, false);
     if (screen.shop != Boutique::None) openShop(screen.shop);
     stage_.host.calls.clear();
