@@ -3,17 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/services/HttpClient.h"
 
-#include <rapidjson/document.h>
+#include "game/Json.h"
 
 namespace game {
 
 namespace {
-
-const rapidjson::Value* memberOf(const rapidjson::Value* object, const char* name) {
-    if (!object || !object->IsObject()) return nullptr;
-    const auto member = object->FindMember(name);
-    return member == object->MemberEnd() ? nullptr : &member->value;
-}
 
 /// Replaces everything from an opening mark to a closing one. When a closing mark comes first, the span reaches to the
 /// end of the line.
@@ -41,9 +35,9 @@ void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
     if (!response.succeeded()) return logLine(format("http fail: {}", response.error));
     rapidjson::Document answer;
     answer.Parse<rapidjson::kParseIterativeFlag>(response.body.data(), response.body.size());
-    const rapidjson::Value* content = memberOf(memberOf(&answer, "data"), "p_content");
-    if (!content || !content->IsString()) return;
-    const std::string_view html(content->GetString(), content->GetStringLength());
+    const Json& content = memberOf(memberOf(answer, "data"), "p_content");
+    if (!content.IsString()) return;
+    const std::string_view html(content.GetString(), content.GetStringLength());
     traceLine(format("http yinsizhengce neirong:{}", html));
     decodeNeiRong(html);
 }

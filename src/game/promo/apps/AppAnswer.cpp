@@ -1,24 +1,14 @@
 #include "game/promo/apps/AppAnswer.h"
 
-#include <rapidjson/document.h>
+#include "game/Json.h"
 
 namespace game {
 
 namespace {
 
-using Json = rapidjson::Value;
-
 /// No real name or address is longer, and a label would labour over one that was.
 constexpr std::size_t kLongestName = 256;
 constexpr std::size_t kLongestAddress = 4096;
-
-/// Null when there is no such member.
-const Json& memberOf(const Json& object, const char* name) {
-    static const Json kNull;
-    if (!object.IsObject()) return kNull;
-    const auto member = object.FindMember(name);
-    return member == object.MemberEnd() ? kNull : member->value;
-}
 
 std::string textOf(const Json& entry, const char* name, std::size_t longest = kLongestAddress) {
     const Json& text = memberOf(entry, name);
