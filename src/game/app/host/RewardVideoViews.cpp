@@ -15,7 +15,7 @@ void RewardVideoLoadingView::onRun() {
     auto& spinner = add<Sprite>("rewardvideo/video_loading.png");
     spinner.setPosition(windowSize().centre());
     spinner.setScale(ScreenManager::getScreenBigScale(kUprightDesignSize));
-    spinner.run(forever(sequence(rotateTo(1, 180), rotateTo(1, 360), call([&spinner] { spinner.setRotation(0); }))));
+    spinner.run(forever(rotateBy(2, 360)));
 }
 
 }  // namespace game

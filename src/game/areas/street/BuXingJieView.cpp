@@ -9,7 +9,7 @@ namespace game {
 void BuXingJieView::onRun() {
     loadShopStreet("sp_csb/ditu_buxingjie.csb");
     Node& sails = ui("sp_fz9_1_13");
-    sails.run(forever(sequence(rotateTo(10, 180), rotateTo(10, 360), call([&sails] { sails.setRotation(0); }))));
+    sails.run(forever(rotateBy(20, 360)));
 }
 
 bool BuXingJieView::onTouchBegan(const Touch& touch, Event& event) {
