@@ -11,10 +11,10 @@
 
 using namespace engine;
 using namespace platform;
+using bench::kWindow;
 
 namespace {
 
-constexpr Size kWindow{1280, 720};
 /// The painting is shown, and so uploaded, at every third move.
 constexpr int kMovesARound = 3;
 constexpr int kRounds = 100;

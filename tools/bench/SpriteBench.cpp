@@ -11,10 +11,10 @@
 
 using namespace engine;
 using namespace platform;
+using bench::kWindow;
 
 namespace {
 
-constexpr Size kWindow{1280, 720};
 constexpr int kSprites = 10'000;
 constexpr int kSide = 32;
 constexpr int kFrames = 300;

@@ -9,6 +9,8 @@
 
 namespace bench {
 
+constexpr engine::Size kWindow{1280, 720};
+
 /// All that an engine needs besides a renderer: real pictures and text, and nothing else of the world outside.
 struct Stage {
     engine::Ports ports(engine::Renderer& renderer) {

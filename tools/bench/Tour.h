@@ -9,8 +9,6 @@
 
 namespace bench {
 
-constexpr engine::Size kWindow{1280, 720};
-
 /// A screen of the game, or a shop opened over one.
 struct Screen {
     std::string name;
