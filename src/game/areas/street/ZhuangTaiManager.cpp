@@ -64,10 +64,38 @@ std::vector<WUPIN_TYPE*> rowsOf(const Offer& offer) {
     return rows;
 }
 
-/// Shows the event that has just begun, and calls back after each of its seconds.
-void announce(std::function<void()> tick) {
-    runningScene().run(repeat(after(1, std::move(tick)), kEventSeconds));
+/// A kind of event: what it offers, and the properties that keep its seconds and its shop.
+struct Kind {
+    std::span<const Offer> offers;
+    int (ZhuangTaiManager::*seconds)() const;
+    void (ZhuangTaiManager::*setSeconds)(int);
+    void (ZhuangTaiManager::*setShop)(int);
+    void (ZhuangTaiManager::*mark)(bool);
+};
+
+constexpr Kind kSale{kSales, &ZhuangTaiManager::getBanJiaShiJian, &ZhuangTaiManager::setBanJiaShiJian,
+                     &ZhuangTaiManager::setBanJiaDianPu, &ZhuangTaiManager::decodeBanJia};
+constexpr Kind kFresh{kNewStock, &ZhuangTaiManager::getShangXinShiJian, &ZhuangTaiManager::setShangXinShiJian,
+                      &ZhuangTaiManager::setShangXinDianPu, &ZhuangTaiManager::decodeShangXin};
+
+/// Opens an event of that kind in a shop picked by chance, shows it, and counts its seconds down.
+void begin(ZhuangTaiManager& events, const Kind& kind) {
+    if (XinShouManager::getInstance().isRunning()) return;
+    (events.*kind.setSeconds)(kEventSeconds);
+    (events.*kind.setShop)(pickShop(kind.offers));
+    (events.*kind.mark)(true);
+    runningScene().run(
+        repeat(after(1, [&events, &kind] { (events.*kind.setSeconds)(std::max(0, (events.*kind.seconds)() - 1)); }),
+               kEventSeconds));
     XinXiLayer::events().changeInfo();
+}
+
+/// Closes the event of that kind and takes it off the HUD and the price tags.
+void end(ZhuangTaiManager& events, const Kind& kind) {
+    (events.*kind.setSeconds)(0);
+    (events.*kind.mark)(false);
+    XinXiLayer::events().changeInfo();
+    events.removeAllHuoYuan();
 }
 
 }  // namespace
@@ -86,35 +114,13 @@ void ZhuangTaiManager::initWuPinHuoYuan() {
                  after(kRestSeconds, [this] { initWuPinHuoYuan(); })));
 }
 
-void ZhuangTaiManager::addWuPinBanJia() {
-    if (XinShouManager::getInstance().isRunning()) return;
-    setBanJiaShiJian(kEventSeconds);
-    setBanJiaDianPu(pickShop(kSales));
-    decodeBanJia(true);
-    announce([this] { setBanJiaShiJian(std::max(0, getBanJiaShiJian() - 1)); });
-}
+void ZhuangTaiManager::addWuPinBanJia() { begin(*this, kSale); }
 
-void ZhuangTaiManager::removeWuPinBanJia() {
-    setBanJiaShiJian(0);
-    decodeBanJia(false);
-    XinXiLayer::events().changeInfo();
-    removeAllHuoYuan();
-}
+void ZhuangTaiManager::removeWuPinBanJia() { end(*this, kSale); }
 
-void ZhuangTaiManager::addWuPinShangXin() {
-    if (XinShouManager::getInstance().isRunning()) return;
-    setShangXinShiJian(kEventSeconds);
-    setShangXinDianPu(pickShop(kNewStock));
-    decodeShangXin(true);
-    announce([this] { setShangXinShiJian(std::max(0, getShangXinShiJian() - 1)); });
-}
+void ZhuangTaiManager::addWuPinShangXin() { begin(*this, kFresh); }
 
-void ZhuangTaiManager::removeWuPinShangXin() {
-    setShangXinShiJian(0);
-    decodeShangXin(false);
-    XinXiLayer::events().changeInfo();
-    removeAllHuoYuan();
-}
+void ZhuangTaiManager::removeWuPinShangXin() { end(*this, kFresh); }
 
 void ZhuangTaiManager::decodeBanJia(bool on) {
     for (WUPIN_TYPE* row : rowsOf(offerOf(kSales, getBanJiaDianPu()))) row->banJia = on;
