@@ -16,7 +16,8 @@ protected:
     Node& onGirl(std::string_view path) { return dynamic_cast<game::SpaView&>(shown("SpaView")).ui(path); }
 
     void turnPage() {
-        const Rect tray = shown("SpaToolView/bg").worldBox();
+        // The tray reaches past the edges of the window.
+        const Rect tray = shown("SpaToolView/bg").worldBox().intersection(Rect::of(windowSize()));
         const Vec2 start = tray.centre() + tray.size().at({0.45f, 0});
         game().drag({start, start - tray.size().at({0.3f, 0})});
         play("wait 0.4");

@@ -1,11 +1,14 @@
 #include "game/framework/trays/MoveToolView.h"
 
+#include <algorithm>
+
 namespace game {
 
-namespace {
-/// Where the row of pages lies when that page is shown.
-Vec2 offsetOf(int page) { return {static_cast<float>(1 - page) * kDesignSize.width, 0}; }
-}  // namespace
+float MoveToolView::pageWidth() const {
+    return std::max(kDesignSize.width, windowSize().width / getUINode()->scaleX());
+}
+
+Vec2 MoveToolView::offsetOf(int page) const { return {static_cast<float>(1 - page) * pageWidth(), 0}; }
 
 void MoveToolView::onEnter() {
     ToolView::onEnter();
@@ -15,7 +18,11 @@ void MoveToolView::onEnter() {
 void MoveToolView::initPage(bool snap) {
     Node& pages = ui("tool");
     pages.stopAllActions();
-    if (!snap) pages.setX(offsetOf(getMaxPage()).x);
+    if (!snap) {
+        // A wide window would show the neighbours of a page that lay a layout apart.
+        for (int page = 1; page <= getMaxPage(); ++page) ui(format("tool/tool{}", page)).setX(-offsetOf(page).x);
+        pages.setX(offsetOf(getMaxPage()).x);
+    }
     pages.run(moveTo(snap ? 0.2f : 0.4f * static_cast<float>(getMaxPage()), offsetOf(getCurrentPage())));
     drawDots();
     if (getLastPage() == getCurrentPage()) return;
