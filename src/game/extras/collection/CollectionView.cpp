@@ -12,6 +12,8 @@ constexpr std::string_view kCard = "card";
 constexpr std::string_view kCopy = "selectView";
 constexpr std::string_view kCover = "huiceng";
 constexpr float kZoomSeconds = 0.5f;
+/// Where an enlarged card is shown: over the album's spine, below its title.
+constexpr Vec2 kZoomedPlace{512, 354};
 constexpr int kSparkles = 2;
 
 void addSparkles(const std::vector<Node*>& cards) {
@@ -61,7 +63,7 @@ void CollectionView::enlarge(Sprite& card) {
     Node& album = *getUINode();
     auto& cover = album.add<Sprite>("hui.png");
     cover.setName(kCover);
-    cover.setPosition({340, 512});
+    cover.setPosition(kDesignSize.centre());
     cover.stretchTo(windowSize() * (2 / album.scaleX()));
 
     card.setVisible(false);
@@ -69,7 +71,7 @@ void CollectionView::enlarge(Sprite& card) {
     copy.setName(kCopy);
     copy.setScale(card.scaleX());
     copy.setPosition(card.position());
-    copy.run(spawn(moveTo(kZoomSeconds, {340, 440}), scaleTo(kZoomSeconds, 2)));
+    copy.run(spawn(moveTo(kZoomSeconds, kZoomedPlace), scaleTo(kZoomSeconds, 2)));
 }
 
 void CollectionView::putBack(Node& copy, Node& card) {
