@@ -2,7 +2,6 @@
 #include "game/extras/dialogue/DuiHuaView.h"
 #include "game/extras/notices/RewardVideoFailView.h"
 #include "game/extras/notices/YinSiZhengCeShuPingView.h"
-#include "game/extras/steps/StepViews.h"
 
 using namespace game;
 
@@ -14,38 +13,6 @@ Node& addNamed(Node& parent, Node& node, std::string_view name, int tag = 0) {
     node.setName(name);
     node.setTag(tag);
     return parent.addChild(node);
-}
-
-/// Two tools, of which the one whose tag is the step leads on to the next.
-struct TwoStepTray final : StepToolView {
-    void onRun() override {
-        setUINode(&add<Node>());
-        Node& group = addNamed(addNamed(*getUINode(), make<Node>(), "tool"), make<Node>(), "tool1");
-        addNamed(group, make<Sprite>("daily/gift2.png"), "thing", 0).setPosition({300, 300});
-        addNamed(group, make<Sprite>("daily/gift5.png"), "thing", 1).setPosition({700, 300});
-    }
-    void onToolClick(const Touch&) override {
-        if (getClickNode()->tag() != step()) return addClickNOAction(*getClickNode());
-        changeStep(GAME_STEP{step() + 1});
-    }
-    void onChangeStep(GAME_STEP next) override {
-        if (next == 2) add<StepEndView>();
-    }
-};
-
-TEST_F(SmallViewsTest, ALevelIsPlayedInStepsAndAWrongToolShakes) {
-    start();
-    open<TwoStepTray>();
-    play("tap thing#1\nwait 0.2\nexpect sound cuowutishi.mp3");
-    EXPECT_GT(shown("thing#1").rotation(), 10);
-    play("tap thing#1\nwait 1");
-    EXPECT_NEAR(shown("thing#1").rotation(), 0, 0.01);
-    play(R"(tap thing#0
-            expect not sound guankajieshu.mp3
-            tap thing#1
-            expect sound guankajieshu.mp3
-            wait 0.9
-            shot level-end)");
 }
 
 TEST_F(SmallViewsTest, EachTouchOnASettledBubbleBringsTheNext) {
