@@ -20,8 +20,13 @@ TEST_F(SmallViewsTest, EachTouchOnASettledBubbleBringsTheNext) {
     Node& layout = make<Node>();
     Node& bubbles = addNamed(layout, make<Node>(), "duihua");
     addNamed(layout, make<Node>(), "trimming");
-    for (int number = 1; number <= 3; ++number) {
-        addNamed(bubbles, make<Sprite>("kit/bubble/large_left.png"), "bubble", number).setPosition({512, 384});
+    // Three lines of a talk, the second from the other side.
+    for (const auto& [number, tail, line] : {std::tuple{1, "left", "13"}, {2, "right", "14"}, {3, "left", "16"}}) {
+        Node& bubble = addNamed(bubbles, make<Sprite>(format("kit/bubble/large_{}.png", tail)), "bubble", number);
+        bubble.setPosition({512, 384});
+        Label& words = bubble.add<Label>(TextStyle{.fontSize = 34, .box = {466, 156}});
+        words.setKey(line);
+        words.setPosition(bubble.size().centre());
     }
     open<DuiHuaView>(layout).addDuiHua(1);
     play(R"(expect not shown trimming
@@ -34,6 +39,7 @@ TEST_F(SmallViewsTest, EachTouchOnASettledBubbleBringsTheNext) {
             wait 0.7
             tap 50 400
             wait 1.2
+            shot dialogue-next
             expect not shown bubble#1)");
     EXPECT_EQ(shown("bubble#2").position(), (Vec2{512, 384}));
     play("tap bubble\nwait 1.1\ntap bubble#3\nwait 1.1\nexpect not shown bubble\ntap 50 400");
