@@ -16,7 +16,11 @@ using namespace platform;
 
 namespace {
 
-constexpr int kFrames = 600;
+/// Frames timed on a screen, without drawing and with: ten seconds left alone, thirty of play, and a few drawn of each.
+constexpr int kIdleFrames = 600;
+constexpr int kPlayedFrames = 1800;
+constexpr int kIdleFramesDrawn = 40;
+constexpr int kPlayedFramesDrawn = 300;
 
 /// This thread's own time, which other programs do not lengthen.
 double busyMilliseconds(const std::function<void()>& work) {
@@ -51,15 +55,26 @@ public:
     void present() override {}
 };
 
-void ownWork(benchmark::State& state, const Screen& screen) {
+/// Fails the benchmark if the hand looked in vain for something all the time.
+void checkReach(benchmark::State& state, const Finger& finger) {
+    for (const std::string& node : finger.neverFound()) fail(state, ("no " + node + " was shown").c_str());
+}
+
+void ownWork(benchmark::State& state, const Play& play) {
     IdleRenderer renderer;
-    Tour tour(renderer);
+    Tour tour(renderer, play.saved);
+    tour.dress(play.outfit);
     const double building = busyMilliseconds([&] {
-        tour.visit(screen);
+        tour.visit(play.screen);
         tour.frame();
     });
+    Finger finger(play.hand);
     std::vector<double> times;
-    while (state.KeepRunning()) times.push_back(busyMilliseconds([&] { tour.frame(); }));
+    while (state.KeepRunning()) {
+        const std::optional<TouchEvent> touch = finger.next();
+        times.push_back(busyMilliseconds([&] { tour.frame(touch); }));
+    }
+    checkReach(state, finger);
     std::ranges::sort(times);
     report(state, "build_ms", building, 150);
     report(state, "median_ms", times[times.size() / 2], 0.5);
@@ -103,40 +118,48 @@ private:
     Picture sprite_ = picture(128, 128);
 };
 
-void wholeFrame(benchmark::State& state, const Screen& screen) {
+void wholeFrame(benchmark::State& state, const Play& play) {
     SdlWindow window({.size = kWindow, .offscreen = true});
     PlainFrame plain(window.sdlRenderer());
-    Tour tour(window.renderer());
-    tour.visit(screen);
+    Tour tour(window.renderer(), play.saved);
+    tour.dress(play.outfit);
+    tour.visit(play.screen);
     tour.wait(2);
+    Finger finger(play.hand);
     const auto finished = [&window](auto draw) {
         return [&window, draw] {
             draw();
             finish(window.sdlRenderer());
         };
     };
-    compare(state, 2, finished([&] { tour.frame(); }), finished([&] { plain.draw(); }));
+    // The finger looks for its places within the subject's time, once a stroke; the median of the ratios passes over
+    // those frames.
+    compare(state, 2, finished([&] { tour.frame(finger.next()); }), finished([&] { plain.draw(); }));
+    checkReach(state, finger);
 }
 
 /// How many seconds of the game pass in one, when nothing is drawn.
 void withoutDrawing(benchmark::State& state) {
     constexpr double kSecondsAScreen = 20;
     QuietRenderer renderer;
-    Tour tour(renderer);
+    Tour tour(renderer, everySaved());
     double milliseconds = 0;
     while (state.KeepRunning()) {
-        for (const Screen& screen : everyScreen()) {
-            milliseconds += busyMilliseconds([&] {
-                tour.visit(screen);
-                tour.wait(kSecondsAScreen);
-            });
+        for (const Play& play : everyPlay()) {
+            tour.dress(play.outfit);
+            milliseconds += busyMilliseconds([&] { tour.visit(play.screen); });
+            Finger finger(play.hand);
+            for (double left = kSecondsAScreen; left > 0; left -= Engine::kFrameSeconds) {
+                const std::optional<TouchEvent> touch = finger.next();
+                milliseconds += busyMilliseconds([&] { tour.update(touch); });
+            }
         }
     }
-    const double simulated = kSecondsAScreen * 1e3 * static_cast<double>(everyScreen().size());
+    const double simulated = kSecondsAScreen * 1e3 * static_cast<double>(everyPlay().size());
     report(state, "share_of_real_time", milliseconds / simulated, 1.0 / 200);
 }
 
-/// Goes round all the screens once an hour for a day.
+/// Goes round all the screens, played or not, once an hour for a day.
 void memoryOverADay(benchmark::State& state) {
     constexpr int kSettledHour = 3;
     constexpr double kLongStep = 0.25;
@@ -144,13 +167,15 @@ void memoryOverADay(benchmark::State& state) {
     PlainFrame(window.sdlRenderer()).draw();
     finish(window.sdlRenderer());
     const double empty = residentMegabytes();
-    Tour tour(window.renderer());
+    Tour tour(window.renderer(), everySaved());
     std::vector<double> peaks;
     while (state.KeepRunning()) {
         double& peak = peaks.emplace_back();
-        for (const Screen& screen : everyScreen()) {
-            tour.visit(screen);
-            tour.wait(3600.0 / static_cast<double>(everyScreen().size()), kLongStep);
+        for (const Play& play : everyPlay()) {
+            tour.dress(play.outfit);
+            tour.visit(play.screen);
+            Finger finger(play.hand);
+            tour.wait(3600.0 / static_cast<double>(everyPlay().size()), &finger, kLongStep);
             tour.frame();
             finish(window.sdlRenderer());
             peak = std::max(peak, residentMegabytes() - empty);
@@ -164,10 +189,14 @@ BENCHMARK(memoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
 BENCHMARK(withoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool registered = [] {
-    for (const Screen& screen : everyScreen())
-        benchmark::RegisterBenchmark(("ownWork/" + screen.name).c_str(), ownWork, screen)->Iterations(kFrames);
-    for (const Screen& screen : everyScreen())
-        benchmark::RegisterBenchmark(("wholeFrame/" + screen.name).c_str(), wholeFrame, screen)->Iterations(40);
+    for (const Play& play : everyPlay()) {
+        benchmark::RegisterBenchmark(("ownWork/" + play.name).c_str(), ownWork, play)
+            ->Iterations(play.hand.empty() ? kIdleFrames : kPlayedFrames);
+    }
+    for (const Play& play : everyPlay()) {
+        benchmark::RegisterBenchmark(("wholeFrame/" + play.name).c_str(), wholeFrame, play)
+            ->Iterations(play.hand.empty() ? kIdleFramesDrawn : kPlayedFramesDrawn);
+    }
     return true;
 }();
 

@@ -2,6 +2,9 @@
 
 #include "engine/services/Store.h"
 #include "game/app/GameApplication.h"
+#include "game/app/layers/MainLayer.h"
+#include "game/areas/home/JiaView.h"
+#include "game/areas/home/dressing/Wearing.h"
 #include "game/areas/street/Shops.h"
 #include "platform/system/Folders.h"
 
@@ -22,14 +25,17 @@ const std::vector<Screen>& everyScreen() {
     return screens;
 }
 
-Tour::Tour(engine::Renderer& renderer)
+Tour::Tour(engine::Renderer& renderer, const Saved& saved)
     : engine_(stage_.ports(renderer), {.windowSize = kWindow, .assetFolder = platform::assetFolder(), .seed = 1}) {
     stage_.host.answers["getLanguage"] = "2";
-    engine::Store& saved = engine_.store();
-    saved.setBool("yinsi_agree", true);
-    saved.setBool("goumai_icon_chongwu_id_1_yanse_0_open", true);
-    saved.setInt("xinshou", 24);
-    saved.setInt("xuanze_juese", 1);
+    engine::Store& store = engine_.store();
+    store.setBool("yinsi_agree", true);
+    store.setBool("goumai_icon_chongwu_id_1_yanse_0_open", true);
+    for (const auto& [tutorial, done] :
+         {std::pair{"xinshou", 24}, {"xinshou_huayuan", 42}, {"xinshou_bingjiling", 30}, {"xinshou_hanbao", 37}})
+        store.setInt(tutorial, done);
+    store.setInt("xuanze_juese", 1);
+    for (const auto& [key, value] : saved) store.setInt(key, value);
     engine_.launch(std::make_unique<GameApplication>());
     // As for a player, the fonts are loaded and the game's timers run by the time the title screen is left.
     ScreenManager::getInstance().changeScene(SCENE_HOME, false);
@@ -43,15 +49,31 @@ void Tour::visit(const Screen& screen) {
     wait(kCurtainSeconds);
     ScreenManager::getInstance().changeScene(screen.scene, false);
     if (screen.shop != Boutique::None) openShop(screen.shop);
+    if (screen.place) screen.place();
     stage_.host.calls.clear();
 }
 
-void Tour::wait(double seconds, double step) {
-    for (; seconds > 0; seconds -= step) engine_.update(step);
+void Tour::dress(const std::vector<Worn>& outfit) {
+    if (outfit.empty()) return;
+    visit({"home", SCENE_JIA});
+    auto& home = *MainLayer::getInstance().getUINode()->as<JiaView>();
+    for (const auto& [category, item, colour] : outfit) {
+        const GOUMAI_TYPE worn{.id = item, .name = std::string(category), .yanSe = colour};
+        if (!isInUse(worn)) wearOrTakeOff(worn, home);
+    }
 }
 
-void Tour::frame() {
-    engine_.update();
+void Tour::wait(double seconds, Finger* finger, double step) {
+    for (; seconds > 0; seconds -= step) update(finger ? finger->next() : std::nullopt, step);
+}
+
+void Tour::update(const std::optional<TouchEvent>& touch, double seconds) {
+    if (touch) engine_.touch(touch->phase, touch->point);
+    engine_.update(seconds);
+}
+
+void Tour::frame(const std::optional<TouchEvent>& touch, double seconds) {
+    update(touch, seconds);
     engine_.draw();
 }
 
