@@ -1,13 +1,9 @@
 #include "bench/Comparison.h"
-#include "bench/Stage.h"
-#include "game/app/GameApplication.h"
-#include "game/app/flow/ScreenManager.h"
+#include "bench/Tour.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/areas/work/spa/SpaView.h"
 #include "game/areas/work/spa/Treatments.h"
-#include "game/data/DataManager.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/system/Folders.h"
 
 using namespace engine;
 using namespace platform;
@@ -23,12 +19,7 @@ constexpr double kLimit = 1.25;
 /// The real spa, with the mask's tool going briskly round the girl's face.
 class Spa {
 public:
-    Spa() {
-        stage_.host.answers["getLanguage"] = "2";
-        engine_.launch(std::make_unique<game::GameApplication>());
-        game::DataManager::getInstance().setXuanZeJueSe(1);
-        game::ScreenManager::getInstance().changeScene(game::SCENE_SPA, false);
-    }
+    Spa() { tour_.visit({"spa", game::SCENE_SPA}); }
 
     Sprite& mask() const { return view().ui<Sprite>("mianmo"); }
 
@@ -40,8 +31,7 @@ public:
             work({*view().getUINode(), mask(), 0, mask().toWorld(mask().size().at(place))});
         }
         // No time passes, so that both ways draw the same scene.
-        engine_.update(0);
-        engine_.draw();
+        tour_.frame({}, 0);
         bench::finish(window_.sdlRenderer());
     }
 
@@ -49,8 +39,7 @@ private:
     static game::SpaView& view() { return dynamic_cast<game::SpaView&>(*game::MainLayer::getInstance().getUINode()); }
 
     SdlWindow window_{{.size = kWindow, .offscreen = true}};
-    bench::Stage stage_;
-    Engine engine_{stage_.ports(window_.renderer()), {.windowSize = kWindow, .assetFolder = assetFolder()}};
+    bench::Tour tour_{window_.renderer()};
     float angle_ = 0;
 };
 
