@@ -32,7 +32,8 @@ struct TouchEvent {
     engine::Vec2 point;
 };
 
-/// Plays a hand, one touch a frame at most. Finding the places is not the game's work, and is done apart from it.
+/// Plays a hand, one touch a frame at most. Finding the places is not the game's work, so `next` is best called outside
+/// what is timed.
 class Finger {
 public:
     explicit Finger(Hand hand) : hand_(std::move(hand)) {}
