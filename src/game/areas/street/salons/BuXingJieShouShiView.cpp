@@ -37,9 +37,8 @@ void BuXingJieShouShiView::addList() {
         cell.addIcon();
         pairs.emplace_back(&cell);
     }
-    // The shop opens while the curtain is black, so the list is not slid in, which would only decode every card
-    // unseen: it starts where the slide would have come to rest.
     addIconView(std::move(pairs), LIST_HORIZONTAL);
+    playEndSlideStart();
 }
 
 void BuXingJieShouShiView::addErHuan(bool effect) {
