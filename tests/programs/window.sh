@@ -55,6 +55,8 @@ cmake --install "$build" --prefix "$home/installed" >/dev/null
 test -s "$home/installed/share/applications/pelmarin.desktop"
 test -s "$home/installed/share/icons/hicolor/256x256/apps/pelmarin.png"
 pelmarin=$home/installed/bin/pelmarin
+grep -qxF "Exec=\"$pelmarin\"" "$home/installed/share/applications/pelmarin.desktop" ||
+    fail "the menu does not start the installed game"
 cd /
 
 for bad in --size=12 --language=xx --server=ftp://x --save-dir=/dev/null{,/below} --nonsense; do
