@@ -114,8 +114,8 @@ TEST_F(BoutiqueScenario, EveryItemOfEveryBoutiqueIsTriedOnAndBoughtInEveryColour
     EXPECT_EQ(DataManager::getInstance().getChiBang(), 0) << "trying on is not wearing";
 }
 
-TEST_F(BoutiqueScenario, EveryItemComesClearOfModelAndHudAndItsPopupFitsAtEveryWindowShape) {
-    for (const Size window : {Size{1024, 768}, Size{1366, 768}, Size{1680, 720}}) {
+TEST_F(BoutiqueScenario, EveryItemComesClearOfModelAndHudAndItsPopupFitsBesideItAtEveryWindowShape) {
+    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{1366, 768}, Size{1680, 720}}) {
         startOnStreet(window);
         tour([&](const Shop& shop) {
             EXPECT_GE(shown("end").worldPosition().x, window.width);
@@ -129,6 +129,8 @@ TEST_F(BoutiqueScenario, EveryItemComesClearOfModelAndHudAndItsPopupFitsAtEveryW
                 const Rect clear{410 * unit, 66 * unit, window.width - 410 * unit, 580 * unit};
                 EXPECT_TRUE(clear.contains(shown(rackItem(row)).worldPosition()));
                 EXPECT_TRUE(clear.contains(shown(rackItem(row) + "/price").worldPosition()));
+                for (const std::string& part : {rackItem(row), rackItem(row) + "/price"})
+                    EXPECT_FALSE(frame.intersects(shown(part).worldBox())) << "the popup covers " << part;
                 if (row.id == 1) play(format("shot {}-{}", row.name, static_cast<int>(window.width)));
                 closePopup();
             }

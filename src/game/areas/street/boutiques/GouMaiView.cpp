@@ -1,5 +1,6 @@
 #include "game/areas/street/boutiques/GouMaiView.h"
 
+#include "engine/widgets/ScrollView.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/areas/street/boutiques/BuXingJieGouMaiView.h"
 #include "game/data/economy/Catalogue.h"
@@ -9,13 +10,47 @@
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/XinShouManager.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game {
 
 namespace {
 
 constexpr float kSwatchScale = 0.5f;
-/// Near the right edge the popup opens this much further left.
-constexpr float kLeftShift = 200;
+/// Air between the frame and its item, in layout units.
+constexpr float kGapToItem = 14;
+/// How long the street takes to glide an item aside for its popup.
+constexpr float kSlideSeconds = 0.35f;
+
+float areaOf(const Rect& rect) { return rect.width * rect.height; }
+
+/// The item and its price tag, in window pixels.
+Rect boxWithTag(const Node& item) {
+    Rect box = item.worldBox();
+    if (const Node* tag = item.find("price")) {
+        const Rect more = tag->worldBox();
+        const float right = std::max(box.right(), more.right());
+        const float top = std::max(box.top(), more.top());
+        box = {std::min(box.x, more.x), std::min(box.y, more.y), 0, 0};
+        box.width = right - box.x;
+        box.height = top - box.y;
+    }
+    return box;
+}
+
+/// Where a frame of that size opens inside the room: beside the item, else above or below it. The first place that
+/// leaves the item whole wins, or else the one that covers the least of it.
+Rect placeBeside(const Rect& item, Size frame, const Rect& room, float gap) {
+    const auto inRoom = [&](Vec2 corner) {
+        return Rect{std::clamp(corner.x, room.x, room.right() - frame.width),
+                    std::clamp(corner.y, room.y, room.top() - frame.height), frame.width, frame.height};
+    };
+    const Vec2 middle = item.centre() - frame.centre();
+    const std::array places{inRoom({item.right() + gap, middle.y}), inRoom({item.x - gap - frame.width, middle.y}),
+                            inRoom({middle.x, item.top() + gap}), inRoom({middle.x, item.y - gap - frame.height})};
+    return *std::ranges::min_element(places, {}, [&](const Rect& place) { return areaOf(place.intersection(item)); });
+}
 
 /// Shows the group's first places with the pictures of those numbers, and hides the rest.
 void showEach(const Node& group, const std::vector<int>& numbers, std::string (*picture)(int)) {
@@ -38,10 +73,11 @@ void GouMaiView::onRun() {
     run(after(0.5f, [this] { XinShouManager::getInstance().advanceFrom(kStepPickItem, &ui("goumai")); }));
 }
 
-void GouMaiView::addWuPin(std::string_view category, int id) {
-    category_ = category;
-    id_ = id;
-    const WUPIN_TYPE row = WuPinManager::getInstance().getWuPin(category, id);
+void GouMaiView::addWuPin(Node& item) {
+    item_ = item;
+    category_ = item.name();
+    id_ = item.tag();
+    const WUPIN_TYPE row = WuPinManager::getInstance().getWuPin(category_, id_);
     ui("goumai").setVisible(!row.shouWan);
     showEach(ui("shuxing"), row.shuXing, stylePicture);
     showEach(ui("yanse"), row.yanSe, swatchPicture);
@@ -55,17 +91,53 @@ void GouMaiView::addWuPin(std::string_view category, int id) {
 }
 
 void GouMaiView::keepInSight() {
+    // The frame at its full size stays inside the window, and off the model and the HUD.
     const Size window = windowSize();
-    if (position().x > window.width * 2 / 3) {
-        for (Node* part : getUINode()->children()) part->setX(part->position().x - kLeftShift);
-    }
-    // The frame at its full size stays inside the window, and off the model and the HUD, wherever its item hangs.
-    const float scale = ScreenManager::getScreenSmallScale();
-    const Rect frame = Transform{scale, 0, 0, scale}.bounds(ui("kuang_6").boundingBox());
     const Rect room{0.52f * window.height, 0.1f * window.height, window.width - 0.52f * window.height,
                     0.74f * window.height};
-    setX(std::min(std::max(position().x, room.x - frame.x), room.right() - frame.right()));
-    setY(std::min(std::max(position().y, room.y - frame.y), room.top() - frame.top()));
+    const float scale = ScreenManager::getScreenSmallScale();
+    const Rect frame = Transform{scale, 0, 0, scale}.bounds(ui("kuang_6").boundingBox());
+    const float gap = kGapToItem * scale;
+    Rect item = boxWithTag(*item_);
+    Rect place = placeBeside(item, frame.size(), room, gap);
+    Vec2 origin = position();
+
+    // In a narrow window an item in the middle leaves neither side free, so the street glides it aside, as far as
+    // the street reaches.
+    auto* shop = parent() ? parent()->as<BuXingJieGouMaiView>() : nullptr;
+    if (ScrollView* street = shop ? shop->scrollView() : nullptr; street && areaOf(place.intersection(item)) > 0) {
+        const float now = street->contentOffset().x;
+        const auto reach = [&](float slide) {
+            return std::clamp(now + slide, street->minOffset().x, street->maxOffset().x) - now;
+        };
+        float best = 0;
+        float bestCovered = areaOf(place.intersection(item));
+        for (const float slide :
+             {reach(room.right() - gap - frame.width - item.right()), reach(room.x + gap + frame.width - item.x)}) {
+            const Rect moved{item.x + slide, item.y, item.width, item.height};
+            if (!room.contains(moved.centre())) continue;
+            const float covered = areaOf(placeBeside(moved, frame.size(), room, gap).intersection(moved));
+            if (covered < bestCovered || (covered == bestCovered && std::abs(slide) < std::abs(best))) {
+                best = slide;
+                bestCovered = covered;
+            }
+        }
+        if (best != 0) {
+            street->scrollTo({now + best, street->contentOffset().y}, kSlideSeconds);
+            item.x += best;
+            origin.x += best;
+            place = placeBeside(item, frame.size(), room, gap);
+        }
+    }
+
+    // The popup still grows out of its item, and goes along with it: the parts move, and the origin stays on the item.
+    const Vec2 shift = (place.origin() - origin - frame.origin()) / scale;
+    for (Node* part : getUINode()->children()) part->setPosition(part->position() + shift);
+    setUpdates(true);
+}
+
+void GouMaiView::update(float) {
+    if (item_ && parent()) setPosition(parent()->toLocal(item_->worldPosition()));
 }
 
 void GouMaiView::chooseColour(int position) {
