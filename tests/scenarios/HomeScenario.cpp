@@ -106,6 +106,36 @@ TEST_F(HomeScenario, WhatCannotGoTogetherComesOff) {
     }
 }
 
+TEST_F(HomeScenario, UnderAHatAnOrnamentIsPinnedToItAndGoesBackOnHerHeadWithout) {
+    goHome("");
+    const struct {
+        std::string_view category, node;
+        int items;
+    } hats[] = {{"icon_liangshuang_maozi", "maozi_liangshuang", 3}, {"icon_yundong_maozi", "maozi_yundong", 2}},
+      ornaments[] = {{"icon_langman_toushi", "toushi_langman", 3},
+                     {"icon_chunguniang_toushi", "toushi_chunguniang", 2}};
+    for (const auto& ornament : ornaments) {
+        for (int look = 1; look <= ornament.items; ++look) {
+            wearOrTakeOff({look, std::string(ornament.category), 0}, home());
+            Node& worn = home().ui("girl").child(ornament.node);
+            const Rect onHead = worn.worldBox();
+            for (const auto& hat : hats) {
+                for (int item = 1; item <= hat.items; ++item) {
+                    SCOPED_TRACE(format("{} {} under {} {}", ornament.node, look, hat.node, item));
+                    wearOrTakeOff({item, std::string(hat.category), 0}, home());
+                    const Rect pinned = worn.worldBox();
+                    EXPECT_TRUE(worn.isVisible());
+                    EXPECT_LT(worn.scaleX(), 0.7f);
+                    EXPECT_TRUE(home().ui("girl").child(hat.node).worldBox().contains(pinned.centre()));
+                    wearOrTakeOff({item, std::string(hat.category), 0}, home());
+                    EXPECT_EQ(worn.worldBox(), onHead);
+                }
+            }
+            wearOrTakeOff({look, std::string(ornament.category), 0}, home());
+        }
+    }
+}
+
 TEST_F(HomeScenario, TheSpringTopAndSkirtAreWornInTheColourThatWasBought) {
     goHome("");
     wearOrTakeOff({1, "icon_chunguniang_shangyi", 2}, home());
