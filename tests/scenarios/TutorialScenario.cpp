@@ -1,4 +1,5 @@
 #include "game/framework/guide/XinShouManager.h"
+#include "game/framework/views/BaseView.h"
 #include "play/GameTest.h"
 
 using namespace game;
@@ -32,6 +33,14 @@ protected:
                 continue;
             }
             EXPECT_TRUE(Rect::of(windowSize()).contains(*point)) << "step " << step;
+            // On the stage, what the guide says leaves her face free.
+            if (isShown("PaiDuiView/girl/face")) {
+                const Rect face = shown("PaiDuiView/girl/face").worldBox();
+                for (Node* part : shown("xinshou_quan").as<BaseView>()->getUINode()->children()) {
+                    const bool bubble = part->name().starts_with("duihua") && part->isVisible();
+                    EXPECT_FALSE(bubble && part->worldBox().intersects(face)) << "step " << step;
+                }
+            }
             play(format("shot step-{}", step));
             game().tap(*point);
             ++taps;

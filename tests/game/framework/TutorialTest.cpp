@@ -123,7 +123,7 @@ TEST_F(TutorialTest, BubblesStayInTheWindowAndOffTheirTarget) {
         prepare({.size = window});
         startWithHud();
         Node& target = runningScene().add<Node>();
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = 1; kind <= 6; ++kind) {
             for (int spot = 0; spot < 25; ++spot) {
                 const int column = spot % 5, row = spot / 5;
                 target.setPosition(

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-constexpr int kBubbles = 5;
+constexpr int kBubbles = 6;
 constexpr float kAppearSeconds = 0.25f;
 /// How far inside its bubble the tail is rooted.
 constexpr float kTailInset = 44;
