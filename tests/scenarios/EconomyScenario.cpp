@@ -1,3 +1,4 @@
+#include "game/data/favourites/ShouCangView.h"
 #include "play/EconomyTest.h"
 
 using engine::format;
@@ -61,6 +62,36 @@ TEST_F(EconomyScenario, ExactlyEnoughBuysAFavouriteForGood) {
         tap ChengJiuView/jinbi
         expect stored jinbi 100)");
     play(format("expect stored {}_open true\nexpect stored {}_shoucang false", kDress, kDress));
+}
+
+TEST_F(EconomyScenario, FewFavouritesLeaveAFullListWhosePlacesWaitForMore) {
+    for (const auto& [wishes, columns] : {std::pair{0, 0}, {1, 4}, {9, 5}}) {
+        SCOPED_TRACE(wishes);
+        std::string stored;
+        // The shoe boutique has seven pairs, and the wedding boutique three head ornaments.
+        for (int wish = 0; wish < wishes; ++wish) {
+            stored += format("set goumai_icon_{}_id_{}_yanse_0_shoucang true\n",
+                             wish < 7 ? "xie_xie" : "langman_toushi", wish % 7 + 1);
+        }
+        prepare({});
+        resume(stored);
+        play(format("tap ZhuUIView/shoucang\nwait 1.5\nexpect {} shown ShouCangView/empty", wishes ? "not" : ""));
+        const auto& cells = shown("ShouCangView").as<game::ShouCangView>()->cells();
+        ASSERT_EQ(std::ssize(cells), columns);
+        int waiting = 0;
+        for (const auto& cell : cells) {
+            for (engine::Node* slot : cell->ui("shoucang").children()) {
+                const bool free = slot->child("kong").isVisible();
+                EXPECT_NE(free, slot->child("jiage").isVisible());
+                waiting += free;
+            }
+        }
+        EXPECT_EQ(waiting, 2 * columns - wishes);
+        if (wishes != 1) continue;
+        // A favourite struck off leaves its place waiting too.
+        play("tap ShouCangView/shanchu\nexpect not shown ShouCangView/jiage");
+        EXPECT_TRUE(cells.front()->ui("shoucang").firstChild().child("kong").isVisible());
+    }
 }
 
 TEST_F(EconomyScenario, OneCoinTooFewOffersAVideoThatPaysOnce) {

@@ -31,6 +31,11 @@ TEST_F(StreetScenario, TheFinderListsTheShopsOfAStyleAndLeadsToOne) {
             "1.5\nshot finder");
         constexpr int kSnowy = 12;
         play(format("tap {}", at(middleOf(scrollTo(*shown("ChaZhaoView").as<ListView>(), kSnowy - 1)))));
+        // The frames that no shop of the style takes lie flat and pale.
+        for (Node* frame : shown("ChaZhaoView/kuang").children()) {
+            EXPECT_EQ(frame->as<Sprite>()->image(),
+                      frame->name().empty() ? "street/finder_vacant.png" : "street/finder_card.png");
+        }
         play(R"(
             expect shown kuang/buxingjie_chibang
             expect not shown kuang/buxingjie_langman

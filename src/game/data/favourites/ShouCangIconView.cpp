@@ -8,8 +8,16 @@
 namespace game {
 
 namespace {
-constexpr Size kCellSize{190, 544};
+
+/// Four columns fill the list's well from side to side.
+constexpr Size kCellSize{210, 544};
+
+/// A slot without a favourite shows only the place that waits for one.
+void leaveEmpty(const Node& slot) {
+    for (Node* part : slot.children()) part->setVisible(part->name() == "kong");
 }
+
+}  // namespace
 
 void ShouCangIconView::addIcon() {
     setAnchor({0.5f, 0.5f});
@@ -24,7 +32,7 @@ void ShouCangIconView::addJiaGe() {
     for (Node* slot : slots()) {
         const SHOUCANG_TYPE* entry = entryOf(*slot);
         if (!entry) {
-            slot->setVisible(false);
+            leaveEmpty(*slot);
             continue;
         }
         showItemOnCard(*slot, entry->name, entry->id, entry->yanSe);
@@ -49,7 +57,7 @@ void ShouCangIconView::onClick(Vec2 location) {
         if (Node& strike = slot->child("shanchu"); getIsClickNode(&strike, location)) {
             EffectManager::getInstance().playToFlatToInit(strike);
             ShouCangManager::getInstance().removeShouCang(entry->name, entry->id, entry->yanSe);
-            slot->setVisible(false);
+            leaveEmpty(*slot);
         } else if (Node& buy = slot->child("goumai"); getIsClickNode(&buy, location)) {
             EffectManager::getInstance().playToFlatToInit(buy);
             GouMaiManager::getInstance().addGouMai(entry->name, entry->id, entry->yanSe, nullptr);

@@ -13,7 +13,7 @@ public:
 
     /// Builds the cell.
     void addIcon();
-    /// Shows each favourite's picture, price, colour and styles, and hides a slot that has none.
+    /// Shows each favourite's picture, price, colour and styles, and an empty place in a slot that has none.
     void addJiaGe();
     /// Shows the buy buttons of what can be bought.
     void addGouMai();

@@ -3,6 +3,8 @@
 #include "game/data/favourites/ShouCangIconView.h"
 #include "game/framework/guide/XinShouManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 void ShouCangView::onRun() {
@@ -14,11 +16,18 @@ void ShouCangView::onRun() {
     layout.run(after(0.5f, [this, &tutorial] { tutorial.advanceFrom(kStepOpenFavourites, &ui("close")); }));
 }
 
+namespace {
+/// However few favourites there are, the well is full: the places still free wait for more.
+constexpr std::size_t kFullWell = 4;
+}  // namespace
+
 void ShouCangView::addList() {
     entries_.clear();
     std::ranges::copy_if(ShouCangManager::getInstance(), std::back_inserter(entries_), &SHOUCANG_TYPE::shouCang);
     Cells pairs;
-    while (pairs.size() * ShouCangIconView::kSlots < entries_.size()) {
+    const std::size_t columns =
+        entries_.empty() ? 0 : std::max(kFullWell, (entries_.size() + 1) / ShouCangIconView::kSlots);
+    while (pairs.size() < columns) {
         auto& cell = make<ShouCangIconView>();
         pairs.emplace_back(cell);
         cell.setIconNum(static_cast<int>(pairs.size()));

@@ -18,6 +18,9 @@ namespace {
 constexpr int kStyles = 20;
 /// The action tag of the wait for the chosen shop.
 constexpr int kLeavingTag = 1;
+/// A frame holds a shop's plate on a raised card; one that no shop takes lies flat and pale.
+constexpr std::string_view kCard = "street/finder_card.png";
+constexpr std::string_view kVacant = "street/finder_vacant.png";
 
 /// The shops that sell the style, in the catalogue's order.
 std::vector<const Shop*> shopsSelling(int style) {
@@ -62,6 +65,8 @@ void ChaZhaoView::addMingZi(int style) {
     for (Node* frame : ui("kuang").children()) {
         frame->removeAllChildren();
         frame->setName("");
+        auto* card = frame->as<Sprite>();
+        if (card) card->setImage(next == shops.end() ? kVacant : kCard);
         if (next == shops.end()) continue;
         const Shop& shop = **next++;
         frame->addChild(make<Sprite>(platePicture(shop.plate))).setPosition(frame->size().centre());
