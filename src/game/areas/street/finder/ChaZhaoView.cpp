@@ -52,10 +52,13 @@ void ChaZhaoView::addList() {
         auto& badge = make<ChaZhaoIconView>();
         badge.setIconNum(style);
         badge.setListView(this);
+        // The chosen style glows, so that she sees whose shops are shown.
+        badge.setIsClickFlag(ListIconView::kGlowMark);
         badge.addFile(stylePicture(style));
         badges.emplace_back(&badge);
     }
     addIconView(std::move(badges), LIST_VERTICAL);
+    cells().front()->onClickEffect(true);
     playEndSlideStart();
 }
 
