@@ -27,16 +27,12 @@ float areaOf(const Rect& rect) { return rect.width * rect.height; }
 
 /// The item and its price tag, in window pixels.
 Rect boxWithTag(const Node& item) {
-    Rect box = item.worldBox();
-    if (const Node* tag = item.find("price")) {
-        const Rect more = tag->worldBox();
-        const float right = std::max(box.right(), more.right());
-        const float top = std::max(box.top(), more.top());
-        box = {std::min(box.x, more.x), std::min(box.y, more.y), 0, 0};
-        box.width = right - box.x;
-        box.height = top - box.y;
-    }
-    return box;
+    const Rect box = item.worldBox();
+    const Node* tag = item.find("price");
+    if (!tag) return box;
+    const Rect more = tag->worldBox();
+    const Vec2 low{std::min(box.x, more.x), std::min(box.y, more.y)};
+    return {low.x, low.y, std::max(box.right(), more.right()) - low.x, std::max(box.top(), more.top()) - low.y};
 }
 
 /// Where a frame of that size opens inside the room: beside the item, else above or below it. The first place that
@@ -50,6 +46,28 @@ Rect placeBeside(const Rect& item, Size frame, const Rect& room, float gap) {
     const std::array places{inRoom({item.right() + gap, middle.y}), inRoom({item.x - gap - frame.width, middle.y}),
                             inRoom({middle.x, item.top() + gap}), inRoom({middle.x, item.y - gap - frame.height})};
     return *std::ranges::min_element(places, {}, [&](const Rect& place) { return areaOf(place.intersection(item)); });
+}
+
+/// How far the street should glide the item sideways for a frame to open beside it: to the room's left or right end,
+/// as far as the street reaches, and the shorter way when both do. 0 when gliding helps nothing.
+float slideAside(const Rect& item, Size frame, const Rect& room, float gap, const ScrollView& street) {
+    const float now = street.contentOffset().x;
+    const auto reach = [&](float slide) {
+        return std::clamp(now + slide, street.minOffset().x, street.maxOffset().x) - now;
+    };
+    const auto covered = [&](float slide) {
+        const Rect moved{item.x + slide, item.y, item.width, item.height};
+        // An item slid under the model would be no better off.
+        if (!room.contains(moved.centre())) return areaOf(moved);
+        return areaOf(placeBeside(moved, frame, room, gap).intersection(moved));
+    };
+    float best = 0;
+    for (const float slide :
+         {reach(room.right() - gap - frame.width - item.right()), reach(room.x + gap + frame.width - item.x)}) {
+        const float better = covered(best) - covered(slide);
+        if (better > 0 || (better == 0 && std::abs(slide) < std::abs(best))) best = slide;
+    }
+    return best;
 }
 
 /// Shows the group's first places with the pictures of those numbers, and hides the rest.
@@ -99,36 +117,19 @@ void GouMaiView::keepInSight() {
     const Rect frame = Transform{scale, 0, 0, scale}.bounds(ui("kuang_6").boundingBox());
     const float gap = kGapToItem * scale;
     Rect item = boxWithTag(*item_);
-    Rect place = placeBeside(item, frame.size(), room, gap);
     Vec2 origin = position();
 
-    // In a narrow window an item in the middle leaves neither side free, so the street glides it aside, as far as
-    // the street reaches.
-    auto* shop = parent() ? parent()->as<BuXingJieGouMaiView>() : nullptr;
-    if (ScrollView* street = shop ? shop->scrollView() : nullptr; street && areaOf(place.intersection(item)) > 0) {
-        const float now = street->contentOffset().x;
-        const auto reach = [&](float slide) {
-            return std::clamp(now + slide, street->minOffset().x, street->maxOffset().x) - now;
-        };
-        float best = 0;
-        float bestCovered = areaOf(place.intersection(item));
-        for (const float slide :
-             {reach(room.right() - gap - frame.width - item.right()), reach(room.x + gap + frame.width - item.x)}) {
-            const Rect moved{item.x + slide, item.y, item.width, item.height};
-            if (!room.contains(moved.centre())) continue;
-            const float covered = areaOf(placeBeside(moved, frame.size(), room, gap).intersection(moved));
-            if (covered < bestCovered || (covered == bestCovered && std::abs(slide) < std::abs(best))) {
-                best = slide;
-                bestCovered = covered;
-            }
-        }
-        if (best != 0) {
-            street->scrollTo({now + best, street->contentOffset().y}, kSlideSeconds);
-            item.x += best;
-            origin.x += best;
-            place = placeBeside(item, frame.size(), room, gap);
+    // In a narrow window an item in the middle leaves neither side free, so the street glides it aside.
+    const auto* shop = parent() ? parent()->as<BuXingJieGouMaiView>() : nullptr;
+    if (ScrollView* street = shop ? shop->scrollView() : nullptr;
+        street && areaOf(placeBeside(item, frame.size(), room, gap).intersection(item)) > 0) {
+        if (const float slide = slideAside(item, frame.size(), room, gap, *street); slide != 0) {
+            street->scrollTo(street->contentOffset() + Vec2{slide, 0}, kSlideSeconds);
+            item.x += slide;
+            origin.x += slide;
         }
     }
+    const Rect place = placeBeside(item, frame.size(), room, gap);
 
     // The popup still grows out of its item, and goes along with it: the parts move, and the origin stays on the item.
     const Vec2 shift = (place.origin() - origin - frame.origin()) / scale;

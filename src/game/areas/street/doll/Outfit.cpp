@@ -135,7 +135,7 @@ struct Pin {
 /// On the bare head, as `girl.xml` has it.
 constexpr Pin kOnHead{{80, 35}};
 /// A band would vanish under a hat and a crown would crowd it, so with a hat on the ornament is pinned to the hat,
-/// small, where it hides none of the hat's own trimmings.
+/// small, where it hides little of the hat's own trimmings.
 constexpr Pin kOnSummerHats[] = {{{75, 17}, 0.62f, -5}, {{122, 18}, 0.54f, 9}, {{44, 20}, 0.6f, -14}};
 constexpr Pin kOnCaps[] = {{{123, 24}, 0.56f, 14}, {{122, 18}, 0.58f, 12}};
 constexpr float kFigureHeight = 640;
