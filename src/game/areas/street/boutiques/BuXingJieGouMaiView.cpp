@@ -72,7 +72,7 @@ void BuXingJieGouMaiView::addGouMai(Node& item) {
     popup_ = popup;
     popup.setPosition(toLocal(item.worldPosition()));
     addSUINode(popup);
-    popup.addWuPin(item);
+    popup.addWuPin(item.name(), item.tag());
 }
 
 bool BuXingJieGouMaiView::onTouchBegan(const Touch& touch, Event& event) {

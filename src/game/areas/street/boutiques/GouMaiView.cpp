@@ -91,10 +91,14 @@ void GouMaiView::onRun() {
     run(after(0.5f, [this] { XinShouManager::getInstance().advanceFrom(kStepPickItem, &ui("goumai")); }));
 }
 
-void GouMaiView::addWuPin(Node& item) {
-    item_ = item;
-    category_ = item.name();
-    id_ = item.tag();
+void GouMaiView::addWuPin(std::string_view category, int id) {
+    category_ = category;
+    id_ = id;
+    if (const auto* shop = parent() ? parent()->as<BuXingJieGouMaiView>() : nullptr) {
+        for (Node* item : shop->ui("goumai").children()) {
+            if (item->name() == category && item->tag() == id) item_ = *item;
+        }
+    }
     const WUPIN_TYPE row = WuPinManager::getInstance().getWuPin(category_, id_);
     ui("goumai").setVisible(!row.shouWan);
     showEach(ui("shuxing"), row.shuXing, stylePicture);
@@ -116,6 +120,7 @@ void GouMaiView::keepInSight() {
     const float scale = ScreenManager::getScreenSmallScale();
     const Rect frame = Transform{scale, 0, 0, scale}.bounds(ui("kuang_6").boundingBox());
     const float gap = kGapToItem * scale;
+    if (!item_) return;
     Rect item = boxWithTag(*item_);
     Vec2 origin = position();
 

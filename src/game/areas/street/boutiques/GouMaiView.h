@@ -11,9 +11,9 @@ public:
     bool onTouchBegan(const Touch& touch, Event& event) override;
     void onTouchEnded(const Touch& touch, Event& event) override;
 
-    /// Fills the popup for that rack item, which the boutique's model tries on in its first colour. The popup opens
-    /// where the item stays in sight, and keeps to it.
-    void addWuPin(Node& item);
+    /// Fills the popup for that item of the rack, which the boutique's model tries on in its first colour. The popup
+    /// opens where the item stays in sight, and keeps to it.
+    void addWuPin(std::string_view category, int id);
     /// Shows whether the chosen colour is owned and a favourite; with `tryOn`, has the model put it on.
     void addInfo(bool tryOn);
 
