@@ -56,6 +56,17 @@ TEST_F(EconomyRules, ASaleHalvesThePriceAndMakeUpCostsStars) {
     play("wait 0.1\nexpect stored jinbi 1905\nexpect stored xingxing 0\nexpect stored chengjiu_id_23_current 1");
 }
 
+TEST_F(EconomyRules, WhatCannotBeHandedOverIsNotPaidFor) {
+    resume("set jinbi 5000");
+    GouMaiManager& purchases = GouMaiManager::getInstance();
+    constexpr int kRed = 9;  // the first wedding dress comes in white, pink, yellow and lilac only
+    purchases.addGouMai("icon_langman_yifu", 1, kRed, nullptr);
+    EXPECT_EQ(JinBiManager::getInstance().getJinBiNum(), 5000);
+    purchases.addGouMai("icon_langman_yifu", 1, 1, nullptr);
+    EXPECT_TRUE(purchases.getGouMai("icon_langman_yifu", 1, 1).open);
+    play("wait 0.1\nexpect stored jinbi 3920");
+}
+
 TEST_F(EconomyRules, GardenSuppliesLastFiveUsesAndSeedsOne) {
     resume();
     GouMaiManager& purchases = GouMaiManager::getInstance();

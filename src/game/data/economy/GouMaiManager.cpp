@@ -67,12 +67,12 @@ void setUses(GOUMAI_TYPE& record, int uses) {
 
 void GouMaiManager::addGouMai(std::string_view name, int id, int colour, const Node* node) {
     SoundManager::getInstance().playEffect("sp_shangdian/goumaishoucang.mp3");
-    if (!payFor(name, id, node)) return;
-    if (GOUMAI_TYPE* record = find(name, id, colour)) {
-        setUses(*record, isConsumable(name) ? kConsumableUses : 1);
-        for (const auto& [category, achievement] : kAchievements) {
-            if (category == name) ChengJiuManager::getInstance().changeChengJiu(achievement, 1);
-        }
+    // Nothing is sold that could not be handed over, such as an item in a colour that it does not come in.
+    GOUMAI_TYPE* record = find(name, id, colour);
+    if (!record || !payFor(name, id, node)) return;
+    setUses(*record, isConsumable(name) ? kConsumableUses : 1);
+    for (const auto& [category, achievement] : kAchievements) {
+        if (category == name) ChengJiuManager::getInstance().changeChengJiu(achievement, 1);
     }
     LocalManager::getInstance().writeLocal_GouMai();
 }

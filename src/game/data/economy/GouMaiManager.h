@@ -21,7 +21,8 @@ public:
 
     /// A copy of the record; an empty one when there is none.
     GOUMAI_TYPE getGouMai(std::string_view name, int id, int colour) { return copyOf(find(name, id, colour)); }
-    /// Buys the item, or opens the dialog that says why not. The money flies to the node, if there is one.
+    /// Buys the item, or opens the dialog that says why not. The money flies to the node, if there is one. What has
+    /// no record, such as an item in a colour that it does not come in, is neither sold nor paid for.
     void addGouMai(std::string_view name, int id, int colour, const Node* node);
     /// Gives the item for nothing.
     void addGouMaiSong(std::string_view name, int id, int colour);
