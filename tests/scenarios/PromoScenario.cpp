@@ -155,6 +155,8 @@ TEST_F(PromoScenario, ASavedPhotographIsTheWholeStageWithoutTheHud) {
 
     game().host.answers["getSDPictures"] = "";
     play("wait 1\nshot photograph\ntap photo\nwait 1\nexpect not host savePrintScreen\nevents");
+    game().host.answers["getSDPictures"] = folder.path() / "no such folder" / "photo.png";
+    play("tap photo\nwait 1\nexpect not host savePrintScreen\nevents");
     const std::string file = folder.path() / "photo.png";
     game().host.answers["getSDPictures"] = file;
     play("tap photo\ntap photo\nwait 1");

@@ -27,7 +27,8 @@ void PrintScreenManager::sendEmailPrintScreen() {
 void PrintScreenManager::beginSavePrintScreen() {
     if (const auto path = saved ? std::nullopt : host().ask("getSDPictures")) {
         if (path->empty()) return;
-        if (!renderTexture || !renderTexture->printSaveToFile(*path)) logLine(format("cannot write {}", *path));
+        // The host is not told of a picture that is not there; the next tap tries again.
+        if (!renderTexture || !renderTexture->printSaveToFile(*path)) return logLine(format("cannot write {}", *path));
     }
     runningScene().run(after(0.3f, [this] { savePrintScreening(); }));
     saved = true;

@@ -14,7 +14,8 @@ public:
     void savePrintScreen();
     /// Has the host offer it for mailing.
     void sendEmailPrintScreen();
-    /// Writes the picture, once, where the host wants it, and tells the host a moment later.
+    /// Writes the picture, once, where the host wants it, and tells the host a moment later. Where the host names no
+    /// place, or the picture cannot be written there, the host is told nothing.
     void beginSavePrintScreen();
     /// Tells the host what to do with the written picture.
     void savePrintScreening() const;
