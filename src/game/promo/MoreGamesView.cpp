@@ -38,7 +38,9 @@ void MoreGamesView::addAction() {
     icon.setName("icon");
     icon.setPosition(size.centre());
     icon.setScale(1.85f);
-    button.run(forever(after(0.75f, [&icon] { icon.setImage(nextPicture()); })));
+    button.run(forever(after(0.75f, [icon = Weak(icon)] {
+        if (icon) icon->setImage(nextPicture());
+    })));
 
     button.add<ParticleSystem>("moregames/anniu_gen.plist")
         .run(forever(sequence(moveTo(1, size.at({1, 0})), moveTo(1, size.at({1, 1})), moveTo(1, size.at({0, 1})),
@@ -54,9 +56,11 @@ void MoreGamesView::addEntrance() {
     const auto goOutside = [&button] {
         button.setX(-button.worldPosition().x - button.size().width * button.scaleX());
     };
+    const auto popOut = [apps = Weak(apps)] {
+        if (apps) apps->play_anim();
+    };
     button.setVisible(false);
-    button.run(
-        sequence(after(1, goOutside), show(), moveTo(0.5f, button.position()), call([&apps] { apps.play_anim(); })));
+    button.run(sequence(after(1, goOutside), show(), moveTo(0.5f, button.position()), call(popOut)));
 }
 
 void MoreGamesView::onTouchEnded(const Touch&, Event&) { runningScene().addChild(AppView::create()); }

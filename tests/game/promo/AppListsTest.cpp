@@ -1,4 +1,6 @@
+#include "game/app/layers/MainLayer.h"
 #include "game/data/DataManager.h"
+#include "game/promo/MoreGamesView.h"
 #include "game/promo/apps/AddMoreView.h"
 #include "play/PromoTest.h"
 
@@ -103,6 +105,19 @@ TEST(ShortName, IsCutBetweenCharacters) {
                                       {letters(33) + "游戏", 36}}) {
         EXPECT_EQ(AddMoreView::shortName(name), name.substr(0, bytes));
     }
+}
+
+TEST_F(AppListsTest, TimersLetGoOfWhatWasTakenAway) {
+    resume();  // no icon is served, so the slots keep waiting for theirs
+    play("host setAppList\nwait 1");
+    Node& button = MainLayer::getInstance().add<MoreGamesView>().ui("moregames");
+    auto& apps = button.child<AddMoreView>("addMoreView");
+    button.removeChild("icon");
+    apps.ui("root").firstChild().removeFromParent();
+    play("wait 0.5");
+    button.removeChild("addMoreView");
+    play("wait 2");
+    EXPECT_TRUE(button.isVisible());
 }
 
 }  // namespace

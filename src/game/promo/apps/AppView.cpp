@@ -50,8 +50,8 @@ void AppView::onRun() {
     moveSpinner(spinner, ui("gundong/xin").firstChild());
     if (isFirstPage()) {
         spinner.setVisible(false);
-        run(after(0.5f, [this, &spinner] {
-            spinner.setVisible(true);
+        run(after(0.5f, [this, spinner = Weak(spinner)] {
+            if (spinner) spinner->setVisible(true);
             fillWhenReady();
         }));
     } else {

@@ -47,7 +47,9 @@ void PromoView::addIcon(Node& slot, const AppList& list, int index, bool firstTr
     if (!app.image) {
         onIconMissing(slot, app);
         AppManager::getInstance().requestIcon(list, index);
-        return run(after(plan_.recheckSeconds, [this, &slot, &list, index] { addIcon(slot, list, index, false); }));
+        return run(after(plan_.recheckSeconds, [this, slot = Weak(slot), &list, index] {
+            if (slot) addIcon(*slot, list, index, false);
+        }));
     }
     auto& icon = slot.addChild(make<Sprite>(app.image), -1);
     icon.setPosition(slot.size().centre());
