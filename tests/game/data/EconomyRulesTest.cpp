@@ -1,7 +1,10 @@
+#include "engine/widgets/TableView.h"
 #include "game/app/layers/EffectLayer.h"
+#include "game/app/layers/UiLayer.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/data/OutfitSlots.h"
 #include "game/data/achievements/ChengJiuManager.h"
+#include "game/data/achievements/ChengJiuView.h"
 #include "game/data/economy/DengJiManager.h"
 #include "game/data/economy/GouMaiManager.h"
 #include "game/data/economy/JinBiManager.h"
@@ -106,6 +109,15 @@ TEST_F(EconomyRules, ProgressStopsPastItsTargetAndSavingsFollowTheBalance) {
     EXPECT_FALSE(achievements.getChengJiu(12).isClaimable());
     JinBiManager::getInstance().addJinBi(1);
     EXPECT_TRUE(achievements.getChengJiu(12).isClaimable());
+}
+
+TEST_F(EconomyRules, TheAchievementsOpenAtTheFirstRewardThatIsWaiting) {
+    resume("set jinbi 5000");  // enough for the first prize for saving up, the twelfth row
+    UiLayer::getInstance().addSUI(make<ChengJiuView>());
+    play("wait 1.5");
+    const auto* rows = shown("ChengJiuView/quyu").firstChild().as<TableView>();
+    ASSERT_TRUE(rows);
+    EXPECT_NE(rows->contentOffset().y, rows->minOffset().y);
 }
 
 TEST_F(EconomyRules, FiveCoinsFlyToTheCounterAndTheGiftCountsUp) {

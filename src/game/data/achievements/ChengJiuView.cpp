@@ -34,8 +34,7 @@ void ChengJiuView::addList() {
     }
     addIconView(std::move(rows), LIST_VERTICAL);
 
-    const auto earned = std::ranges::find_if(
-        achievements, [](const CHENGJIU_TYPE& row) { return !row.lingQu && row.current >= row.target; });
+    const auto earned = std::ranges::find_if(achievements, &CHENGJIU_TYPE::isClaimable);
     if (earned == achievements.end() || earned->id <= kRowsInView) return playEndSlideStart();
     playStartSlideNum(static_cast<float>(earned->id - kRowsInView) / kScrollSteps);
 }
