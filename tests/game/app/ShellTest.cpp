@@ -60,6 +60,8 @@ TEST_F(ShellTest, ABannerLiftsTheGameAndStaysAwayOnceClosed) {
     play("expect not host showBanner\nwait 120");
     goTo(SCENE_JIA);
     play("expect host showBanner\nexpect not shown banner_bg");
+    play("answer getBannerHeight -500\nhost onBannerSuccess");
+    EXPECT_EQ(MainLayer::getInstance().position().y, 15) << "a banner of less than no height must not sink the game";
 }
 
 TEST_F(ShellTest, AVideoPaysOnceAndNeverARequesterThatIsGone) {

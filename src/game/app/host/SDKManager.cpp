@@ -68,7 +68,11 @@ void SDKManager::hideBanner() {
     host().call("hideBanner");
 }
 
-int SDKManager::getBannerHeight() { return numberIn(host().ask("getBannerHeight").value_or("")) + kBannerGap; }
+int SDKManager::getBannerHeight() {
+    // The host's answer is taken for no less than nothing, and for no more than the window.
+    const int banner = numberIn(host().ask("getBannerHeight").value_or(""));
+    return std::clamp(banner, 0, static_cast<int>(windowSize().height)) + kBannerGap;
+}
 
 void SDKManager::onBannerSuccess() {
     if (getBannerSuccess()) return;

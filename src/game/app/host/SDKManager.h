@@ -24,7 +24,7 @@ public:
     void changeBanner();
     /// Puts the layers back, and has the host hide the banner.
     void hideBanner();
-    /// The room that the banner needs, in pixels.
+    /// The room that the banner needs, in pixels: the host's banner, within the window, and a gap.
     int getBannerHeight();
     /// The host has loaded a banner.
     void onBannerSuccess();
