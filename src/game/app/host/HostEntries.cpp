@@ -22,7 +22,7 @@ void onSplashClose(Text) {
 
 void setAppList(Text packages) {
     DataManager& data = DataManager::getInstance();
-    data.setAppList(data.getStringVector(std::string(packages), ","));
+    data.setAppList(DataManager::getStringVector(packages, ","));
     AppManager& apps = AppManager::getInstance();
     apps.addXinAppHttp();
     apps.addHuoBaoAppHttp();

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/services/HttpClient.h"
-
 #include "game/Json.h"
+#include "game/data/DataManager.h"
 
 namespace game {
 
@@ -51,12 +51,8 @@ void YinSiZhengCeManager::decodeNeiRong(std::string_view html) {
 }
 
 std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(std::string_view text, std::string_view separator) {
-    std::vector<std::string> pieces;
-    for (std::size_t end; !separator.empty() && (end = text.find(separator)) != text.npos;) {
-        pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    if (!text.empty() || pieces.empty()) pieces.emplace_back(text);
+    std::vector<std::string> pieces = DataManager::getStringVector(text, separator);
+    if (pieces.empty()) pieces.emplace_back();
     return pieces;
 }
 

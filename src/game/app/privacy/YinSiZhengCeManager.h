@@ -17,7 +17,7 @@ public:
     void onResponseCallback(const HttpResponse& response);
     /// Keeps the HTML's paragraphs and lines as the policy.
     void decodeNeiRong(std::string_view html);
-    /// Splits the text at each separator. An empty rest is no piece, unless it is the only one.
+    /// Splits the text at each separator, as `DataManager::getStringVector` does, though empty text is one empty piece.
     static std::vector<std::string> decodeNeiRongQie(std::string_view text, std::string_view separator);
     /// Drops the line's tags, and makes a space of each entity.
     static std::string decodeNeiRongQu(std::string line);
