@@ -18,6 +18,7 @@ public:
 
     /// The title screen has been reached, and the game's cycles are running.
     GAME_PROPERTY(bool, FirstHome);
+    /// Nothing sets or reads it.
     GAME_PROPERTY(bool, IsCommon);
     /// How many popups are open.
     GAME_PROPERTY(int, SUIView_index);

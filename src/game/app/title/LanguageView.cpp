@@ -25,7 +25,7 @@ void LanguageView::onTouchEnded(const Touch&, Event&) {
     SoundManager::getInstance().playClickToolDouDou();
     LanguageManager::getInstance().setCurrentLanguage(getClickNode()->tag());
     ScreenManager::getInstance().changeScene(SCENE_HOME);
-    ButtonLayer::getInstance().getMoreGamesButton()->changeLanguage();
+    if (MoreGamesBtnView* button = ButtonLayer::getInstance().getMoreGamesButton()) button->changeLanguage();
 }
 
 }  // namespace game
