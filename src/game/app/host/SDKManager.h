@@ -40,6 +40,8 @@ public:
     /// The video is over: watched to its end, or closed early.
     void onRewardVideoClose(bool complete);
 
+    /// Asks the host for a full-screen advertisement, a splash, its own exit dialog, whatever it offers for the
+    /// settings bar's common button, and its page of more games.
     void showInterstial() { host().call("showInterstitial"); }
     void showSplash() { host().call("showSplash"); }
     void showExit() { host().call("showExit"); }

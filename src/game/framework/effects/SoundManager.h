@@ -21,15 +21,19 @@ public:
 
     /// Plays the file once, and gives its id; 0 when sound is off.
     EffectId playEffect(std::string_view file);
+    /// Stops an effect that `playEffect` started; 0 stops nothing.
     void stopEffect(EffectId id);
+    /// Plays the file over and over, until it is stopped; nothing when sound is off.
     void playLoopEffect(std::string_view file);
     /// Stops the oldest loop of that file.
     void stopLoopEffect(std::string_view file);
     void stopAllLoopEffect();
+    /// Stops every effect, the loops included.
     void stopAllEffect();
     /// Plays the file, then drops every timed effect that is asked for within that many seconds.
     void playTimeEffect(std::string_view file, float seconds);
 
+    /// Plays the music in a loop, unheard while sound is off.
     void playBgSound(std::string_view file);
     void stopBgSound();
     /// The player switches sound off.
