@@ -20,9 +20,7 @@ void ZhuXinXiView::onRun() {
 }
 
 bool ZhuXinXiView::onTouchBegan(const Touch& touch, Event&) {
-    XinShouManager& guide = XinShouManager::getInstance();
-    if (!guide.isRunning()) return pressFirstOf(touch, {"zhentan"}) != nullptr;
-    setClickNode(guide.admit(touch, {{kStepOpenTitles, &ui("zhentan")}}));
+    setClickNode(XinShouManager::getInstance().admitOnlyAt(kStepOpenTitles, touch, ui("zhentan")));
     return getClickNode() != nullptr;
 }
 
