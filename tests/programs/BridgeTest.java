@@ -54,5 +54,8 @@ final class BridgeTest {
         expect(services == 18, "there are eighteen services");
         expect(!Main.frame(), "the host quits when it is asked to");
         Game.stop();
+
+        expect(!Game.start(0, 768, arguments[0], "") && !Game.start(1024, 768, null, ""), "nonsense starts no game");
+        expect(!Game.frame(), "and no frame runs");
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -23,6 +24,13 @@ constexpr double kLongestFrame = 0.1;
 [[noreturn]] void fail() { throw std::runtime_error(format("cannot open a window: {}", SDL_GetError())); }
 
 SDL_Window* createWindow(const WindowOptions& options) {
+    const auto [width, height] = options.size;
+    // A host may ask for any size; the game needs room, and its pictures have a largest side.
+    if (!(std::min(width, height) >= 1 && std::max(width, height) <= Image::kLargestSide)) {
+        std::ostringstream size;
+        size << width << " x " << height;
+        throw std::runtime_error(format("cannot open a window of {}", size.str()));
+    }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(options.size.width), static_cast<int>(options.size.height),

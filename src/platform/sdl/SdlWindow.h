@@ -25,7 +25,8 @@ struct WindowOptions {
 /// The game's window: its renderer, and the mouse and keys as touches and the back key.
 class SdlWindow {
 public:
-    /// Throws `std::runtime_error` when no window can be had.
+    /// Throws `std::runtime_error` when no window can be had, or none of that size: each side is from 1 to
+    /// `Image::kLargestSide`.
     explicit SdlWindow(const WindowOptions& options);
 
     engine::Renderer& renderer() { return renderer_; }

@@ -7,6 +7,8 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/system/Folders.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 namespace {
@@ -14,6 +16,12 @@ namespace {
 std::unique_ptr<engine::AudioDevice> openAudio(bool mute) {
     if (mute) return std::make_unique<QuietAudio>();
     return std::make_unique<SdlAudio>();
+}
+
+/// The folder of the saves. An empty name would put them wherever the game happened to be started.
+const std::filesystem::path& saveFolderOf(const RuntimeOptions& options) {
+    if (options.saveFolder.empty()) throw std::runtime_error("the game needs a folder for its saves");
+    return options.saveFolder;
 }
 
 std::unique_ptr<engine::HttpTransport> connectTo(const std::string& server) {
@@ -24,7 +32,7 @@ std::unique_ptr<engine::HttpTransport> connectTo(const std::string& server) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options, engine::Host& host)
-    : lock_(options.saveFolder),
+    : lock_(saveFolderOf(options)),
       window_(options.window),
       audio_(openAudio(options.mute)),
       saveFile_(options.saveFolder),
