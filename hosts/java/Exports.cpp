@@ -1,11 +1,14 @@
 // What libpelmarin.so offers to the Java package app.pelmarin. Java calls all of it on one thread.
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 #include "game/app/host/HostEntries.h"
 #include "platform/jni/JavaHost.h"
 #include "platform/jni/JavaText.h"
 #include "platform/system/Runtime.h"
+
+#include <utility>
 
 namespace {
 
@@ -19,9 +22,37 @@ struct RunningGame {
 };
 
 std::unique_ptr<RunningGame> running;
+/// How many calls into the game are under way: more than one while a service of the host calls back.
+int callsUnderWay = 0;
+/// `Game.stop` was called from inside the game, which may go only once the outermost call has returned.
+bool stopAsked = false;
+
+/// Marks a call into the game for as long as it lasts. When the outermost one ends, the game stops if that was asked.
+struct CallUnderWay {
+    CallUnderWay() { ++callsUnderWay; }
+    CallUnderWay(const CallUnderWay&) = delete;
+    CallUnderWay& operator=(const CallUnderWay&) = delete;
+    ~CallUnderWay() {
+        if (--callsUnderWay == 0 && std::exchange(stopAsked, false)) running.reset();
+    }
+};
+
+/// Runs a call into the game, after which the game may have stopped.
+template <class Call>
+auto intoTheGame(Call call) {
+    const CallUnderWay marked;
+    return call();
+}
+
+/// Whether a service of the host has called back into the game in a way that it must not, which is then logged.
+bool calledBack(std::string_view method) {
+    if (callsUnderWay > 0)
+        engine::logLine(engine::format("{} was called from inside the game, and did nothing", method));
+    return callsUnderWay > 0;
+}
 
 void report(std::string_view entry, std::string_view text = {}) {
-    if (running) game::callHostEntry(entry, text);
+    if (running) intoTheGame([&] { return game::callHostEntry(entry, text); });
 }
 
 }  // namespace
@@ -32,6 +63,7 @@ void report(std::string_view entry, std::string_view text = {}) {
 
 PELMARIN_NATIVE(jboolean, Game, start)
 (JNIEnv* java, jclass, jint width, jint height, jstring saveFolder, jstring server) {
+    if (calledBack("Game.start")) return false;
     running.reset();
     try {
         const platform::RuntimeOptions options{
@@ -39,15 +71,27 @@ PELMARIN_NATIVE(jboolean, Game, start)
             .saveFolder = platform::fromJava(*java, saveFolder),
             .server = platform::fromJava(*java, server)};
         running = std::make_unique<RunningGame>(*java, options);
-        return running->runtime.engine().launch(std::make_unique<game::GameApplication>());
+        const bool launched =
+            intoTheGame([] { return running->runtime.engine().launch(std::make_unique<game::GameApplication>()); });
+        return launched && running;
     } catch (const std::exception& error) {
         engine::logLine(error.what());
         return false;
     }
 }
 
-PELMARIN_NATIVE(jboolean, Game, frame)(JNIEnv*, jclass) { return running && running->runtime.runFrame(); }
-PELMARIN_NATIVE(void, Game, stop)(JNIEnv*, jclass) { running.reset(); }
+PELMARIN_NATIVE(jboolean, Game, frame)(JNIEnv*, jclass) {
+    if (calledBack("Game.frame") || !running) return false;
+    return intoTheGame([] { return running->runtime.runFrame(); }) && running;
+}
+
+PELMARIN_NATIVE(void, Game, stop)(JNIEnv*, jclass) {
+    if (callsUnderWay > 0) {
+        stopAsked = true;
+    } else {
+        running.reset();
+    }
+}
 
 PELMARIN_ENTRY(ADRewardVideoManager, onRewardVideoClose)
 PELMARIN_ENTRY(ADRewardVideoManager, onRewardVideoCloseComplete)

@@ -8,6 +8,6 @@ public final class Game {
     /** Runs one frame, and waits for the next. False once the window has been closed. */
     public static native boolean frame();
 
-    /** Saves, and closes the window. */
+    /** Saves, and closes the window; from inside a service that the game called, once the game has returned. */
     public static native void stop();
 }
