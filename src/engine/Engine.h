@@ -72,6 +72,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
+    /// The engine of this run, which must exist.
     static Engine& current() { return *current_; }
     static bool exists() { return current_ != nullptr; }
 
@@ -85,9 +86,13 @@ public:
     void draw();
     /// The pixels that `draw` would show.
     Image screenshot();
+    /// Hands a finger's move to the layers that listen. The location is in window pixels from the bottom left.
     void touch(TouchPhase phase, Vec2 location, int finger = 0);
+    /// Tells the layers that listen for keys that one was let go.
     void releaseKey(Key key);
+    /// The player has left: the game is told, and what it stored is saved at once.
     void enterBackground();
+    /// The player is back.
     void enterForeground();
 
     // What the game calls.
@@ -101,6 +106,7 @@ public:
     bool isAnimating() const;
     /// Frees the pictures that nothing shows.
     void purgeCaches();
+    /// Starts the game's chance anew from that seed, unless the settings hold one.
     void seedRandom(std::uint64_t seed);
     const Locale& locale() const;
     /// Sets the language, for the labels in the scene too.

@@ -23,6 +23,7 @@ struct Vec2 {
     float length() const { return std::hypot(x, y); }
 };
 
+/// A width and a height.
 struct Size {
     float width = 0;
     float height = 0;

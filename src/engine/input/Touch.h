@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// Where a finger is in its touch: going down, moving, lifted, or taken away by the system.
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 /// The keys that the game is told about.

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// What came back for a request.
 struct HttpResponse {
     /// The status code; 0 when no answer came.
     int status = 0;
@@ -22,6 +23,7 @@ struct HttpResponse {
 /// Carries GET requests without ever blocking.
 class HttpTransport : public Port {
 public:
+    /// A request that has finished, by the number that `start` was given.
     struct Finished {
         int id = 0;
         HttpResponse response;

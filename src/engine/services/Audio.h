@@ -13,6 +13,7 @@ class Audio {
 public:
     Audio(Assets& assets, AudioDevice& device) : assets_(assets), device_(device) {}
 
+    /// Plays the effect once, or over and over; the number stops it.
     EffectId playEffect(std::string_view file, bool loop = false);
     void stopEffect(EffectId id) { device_.stopEffect(id); }
     void stopAllEffects() { device_.stopAllEffects(); }

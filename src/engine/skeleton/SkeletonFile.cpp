@@ -14,7 +14,7 @@ namespace {
 
 using Json = rapidjson::Value;
 
-/// No sound file holds a larger number, and sums and products of such stay finite.
+/// No skeleton or atlas holds a larger number, and sums and products of such stay finite.
 constexpr double kLargestNumber = 1e5;
 constexpr float kUsualFrameRate = 24;
 

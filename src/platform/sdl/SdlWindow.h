@@ -13,6 +13,7 @@ class Engine;
 
 namespace platform {
 
+/// How the window opens.
 struct WindowOptions {
     std::string title = "pelmarin";
     /// The size that the game sees. A window of another size shows it scaled, between bars.

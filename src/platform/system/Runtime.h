@@ -10,6 +10,7 @@
 
 namespace platform {
 
+/// What a host decides before the game runs.
 struct RuntimeOptions {
     WindowOptions window;
     std::filesystem::path saveFolder;
