@@ -1,11 +1,11 @@
 #include "engine/layout/LayoutFile.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Parse.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 
 namespace engine {
@@ -74,12 +74,9 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 }
 
 float number(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !(std::abs(value) <= kLargestNumber)) {
-        refuse("bad number", word);
-    }
-    return value;
+    const std::optional<float> value = parseNumber(word, kLargestNumber);
+    if (!value) refuse("bad number", word);
+    return *value;
 }
 
 int whole(std::string_view word) { return static_cast<int>(number(word)); }
@@ -92,12 +89,9 @@ Vec2 pair(std::string_view text, bool oneServes = false) {
 }
 
 Color color(std::string_view word) {
-    std::uint32_t rgb = 0;
-    const char* end = word.data() + word.size();
-    if (word.size() != 7 || word[0] != '#' || std::from_chars(word.data() + 1, end, rgb, 16).ptr != end) {
-        refuse("bad colour", word);
-    }
-    return Color::hex(rgb);
+    const std::optional<Color> value = parseColor(word);
+    if (!value) refuse("bad colour", word);
+    return *value;
 }
 
 bool readCommon(LayoutElement& element, std::string_view name, std::string_view value) {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/PropertyList.h"
 #include "engine/base/Format.h"
+#include "engine/base/Parse.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -21,19 +21,15 @@ void require(bool holds, std::string_view otherwise) {
 }
 
 float numberIn(std::string_view word) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    require(error == std::errc{} && end == word.data() + word.size() && std::abs(number) <= kLargestNumber,
-            format("\"{}\" is no usable number", word));
-    return number;
+    const std::optional<float> number = parseNumber(word, kLargestNumber);
+    require(number.has_value(), format("\"{}\" is no usable number", word));
+    return *number;
 }
 
 Color colorIn(std::string_view word) {
-    std::uint32_t rgb = 0;
-    const char* end = word.data() + word.size();
-    require(word.size() == 7 && word[0] == '#' && std::from_chars(word.data() + 1, end, rgb, 16).ptr == end,
-            format("\"{}\" is no colour", word));
-    return Color::hex(rgb);
+    const std::optional<Color> color = parseColor(word);
+    require(color.has_value(), format("\"{}\" is no colour", word));
+    return *color;
 }
 
 /// Takes the keys out of a dictionary one by one. A key that is not there leaves its field alone.
