@@ -12,6 +12,11 @@ namespace engine {
 using StoredValue = std::variant<bool, std::int64_t>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
+/// The value as a number; a flag is 0 or 1.
+inline std::int64_t asNumber(const StoredValue& value) {
+    return std::visit([](std::int64_t number) { return number; }, value);
+}
+
 /// Where the stored values outlive the process.
 class SaveFile : public Port {
 public:

@@ -34,7 +34,7 @@ void Store::commit() {
 std::int64_t Store::number(std::string_view key, std::int64_t fallback) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return fallback;
-    return std::visit([](std::int64_t value) { return value; }, found->second);
+    return asNumber(found->second);
 }
 
 }  // namespace engine

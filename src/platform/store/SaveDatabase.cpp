@@ -44,7 +44,7 @@ void SaveDatabase::write(const engine::StoredValues& values) {
     const Statement insert = prepare("INSERT OR REPLACE INTO stored (key, value, is_flag) VALUES (?, ?, ?)");
     for (const auto& [key, value] : values) {
         check(sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
-        check(sqlite3_bind_int64(insert.get(), 2, std::visit([](std::int64_t number) { return number; }, value)));
+        check(sqlite3_bind_int64(insert.get(), 2, engine::asNumber(value)));
         check(sqlite3_bind_int(insert.get(), 3, std::holds_alternative<bool>(value)));
         step(insert);
         sqlite3_reset(insert.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Image.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +11,7 @@ namespace platform {
 inline void addSizeOption(CLI::App& app, engine::Size& size) {
     const auto take = [&size](const std::string& text) {
         constexpr int kSmallest = 120;
-        constexpr int kLargest = 8192;
+        constexpr int kLargest = engine::Image::kLargestSide;
         std::istringstream words(text);
         int width = 0;
         int height = 0;
