@@ -16,7 +16,7 @@ constexpr float kHeadingStep = std::numbers::phi_v<float> - 1;
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(std::string_view file) : name_(file) {
+ParticleSystem::ParticleSystem(std::string_view file) : fileName_(file) {
     if (file.empty()) return;
     file_ = parsedFile<parseParticles>(file);
     if (file_ && Engine::current().ports().renderer.draws()) {

@@ -13,7 +13,7 @@ public:
     explicit ParticleSystem(std::string_view file = {});
 
     /// The file as it was asked for.
-    const std::string& file() const { return name_; }
+    const std::string& file() const { return fileName_; }
     /// Whether its time is over and the last particle has gone.
     bool isBurntOut() const { return !file_ || elapsed_ >= file_->lifetime(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
@@ -24,7 +24,7 @@ private:
     void emit(float seconds);
     void addParticle(float heading, float age, Vec2 birthplace);
 
-    std::string name_;
+    std::string fileName_;
     const ParticleFile* file_ = nullptr;
     /// One for each of the file's pictures; none where nothing is drawn.
     std::vector<TextureRef> textures_;
