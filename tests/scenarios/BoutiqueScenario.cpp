@@ -207,7 +207,8 @@ TEST_F(BoutiqueScenario, NewStockSellsOutAfterAMinute) {
     play("expect shown GouMaiView/goumai\nshot new-stock");
     closePopup();
     play(format("wait 60\nexpect not shown {}/shangxin", item));
-    play(format("expect image {}/shouwan sp_sy_ui_yingwen/sp_biaojia/Sold-out.png", item));
+    play(format("expect image {}/shouwan sp_sy_ui_yingwen/sp_biaojia/Sold-out.png\nexpect shown {}/shouwan/words", item,
+                item));
     pick(item);
     play("expect shown GouMaiView/shoucang\nexpect not shown GouMaiView/goumai\nshot sold-out");
 }

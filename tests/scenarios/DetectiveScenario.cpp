@@ -16,7 +16,9 @@ protected:
         for (int offers = 0; offers < 30; ++offers) {
             play("wait 60\ntap zhentan_renwu\nwait 1");
             if (detective().getLeiXing() == kind)
-                return play(format("shot offer-{}\ntap queding\nwait 1\nexpect stored zhentan_lingqu true", int{kind}));
+                return play(format(
+                    "expect shown wupin/words\nshot offer-{}\ntap queding\nwait 1\nexpect stored zhentan_lingqu true",
+                    int{kind}));
             play("tap quxiao\nwait 1\nexpect not shown zhentan_renwu");
         }
     }

@@ -115,6 +115,7 @@ TEST_F(PromoScenario, ParentsFindHelpAndCanRate) {
     goTo(SCENE_HOME);
     play(R"(wait 2
         expect not shown PingFenView
+        expect shown RateUsView/common/words
         tap kefu
         wait 1
         tap RateUsView/common

@@ -26,7 +26,9 @@ void CaseView::loadCase(std::string_view name) {
     const std::string_view twin = LanguageManager::getInstance().isChinese() ? "" : "_yingwen";
     addGrayLayer();
     loadDialog(format("sp_csb/{}{}.csb", name, twin));
-    ui<Sprite>("wupin").setImage(format("sp_sy_ui{}/sp_renwu/renwugonggao_daoju{}.png", twin, detective().getDaoJu()));
+    Sprite& notice = ui<Sprite>("wupin");
+    notice.setImage(format("sp_sy_ui/sp_renwu/renwugonggao_daoju{}.png", detective().getDaoJu()));
+    translate(notice, format("sp_sy_ui_yingwen/sp_renwu/renwugonggao_daoju{}.png", detective().getDaoJu()));
     addInfo();
 }
 
