@@ -66,6 +66,23 @@ TEST_F(PangoTypesetterTest, NeverClipsInk) {
     }
 }
 
+TEST_F(PangoTypesetterTest, CyrillicIsAsHeavyAsLatin) {
+    // The Cyrillic Н has the shape of the Latin H, so the width of their stems shows the weight of the two fonts.
+    const auto stemsOf = [&](const char* letter, bool bold) {
+        const Image image = paint(letter, {.fontSize = 200, .bold = bold});
+        const Ink ink(image);
+        const int row = ink.top + (ink.bottom - ink.top) / 4;
+        int solid = 0;
+        for (int column = ink.left; column <= ink.right; ++column) solid += image.pixel(column, row).a > 127;
+        return solid;
+    };
+    for (const bool bold : {true, false}) {
+        const double ratio = double(stemsOf("Н", bold)) / stemsOf("H", bold);
+        EXPECT_GT(ratio, 0.88) << (bold ? "bold " : "regular ") << ratio;
+        EXPECT_LT(ratio, 1.3) << (bold ? "bold " : "regular ") << ratio;
+    }
+}
+
 TEST_F(PangoTypesetterTest, AThaiToneMarkStandsAboveItsVowel) {
     const auto heightOf = [&](const char* text) {
         const Ink ink(paint(text, {.fontSize = 60}));

@@ -52,16 +52,17 @@ const char* hanFamily(PangoLanguage* language) {
 }
 
 void setFont(PangoLayout* layout, const char* text, PangoLanguage* language, bool bold) {
-    // Quicksand has no Cyrillic, and one sentence should not mix two rounded fonts.
+    // Quicksand has no Cyrillic. The rounded fonts that have it are thin, or draw т, и and д as they are handwritten,
+    // which a child who learns to read in print does not know yet; Noto Sans has the printed letters at Quicksand's
+    // weight. One sentence keeps to one font.
     const bool cyrillic = uses(text, G_UNICODE_SCRIPT_CYRILLIC);
-    std::string families = cyrillic ? "Comfortaa" : bold ? "Quicksand" : "Quicksand Medium";
+    std::string families = cyrillic ? "Noto Sans" : bold ? "Quicksand" : "Quicksand Medium";
     // Noto Looped Thai would suit children better, but it prints tone marks on top of the vowels.
     families.append(",Noto Sans Arabic,Noto Sans Thai,Noto Sans,").append(hanFamily(language));
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families.c_str());
-    // Comfortaa's bold is no heavier than Quicksand's medium.
-    pango_font_description_set_weight(font.get(), bold || cyrillic ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font.get(), TextBlock::kFontSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 }
