@@ -5,7 +5,9 @@
 namespace game {
 
 void ChongWuDianView::onRun() {
-    loadBackground("sp_csb/chongwudian_bj.csb");
+    // The room covers the window at its own size, wider than the stall's layout, and so keeps to its scale.
+    Layout& room = loadBackground("sp_csb/chongwudian_bj.csb");
+    ReaderManager::applyScale(room, SCALE_COVER, room.size());
     loadDialog("sp_csb/chongwudian.csb");
     addList();
 }
