@@ -4,9 +4,13 @@
 #include "engine/base/Format.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/UiLayer.h"
+#include "game/areas/home/garden/Growth.h"
+#include "game/areas/quests/RenWuManager.h"
+#include "game/data/economy/Catalogue.h"
 #include "game/data/economy/JinBiManager.h"
 #include "game/data/economy/XingXingManager.h"
 #include "game/framework/guide/XinShouManager.h"
+#include "game/framework/views/BaseView.h"
 #include "playtest/Commands.h"
 #include "playtest/Selector.h"
 
@@ -49,15 +53,26 @@ Monkey::Monkey(std::uint64_t seed, bool draw, std::ostream& journal)
 }
 
 void Monkey::play(CURRENTSCENE area, int events) {
-    if (area != SCENE_NONE) inventSave(area);
-    perform(format("answer getBannerHeight {}", oneOf({0, 50, 90})));
-    launch();
-    while (events > 0) {
-        if (area > SCENE_DITU) enter(area);
-        const int longest = XinShouManager::getInstance().isRunning() ? kLongestFirstSpell : kLongestSpell;
-        for (int spell = random_.from(1, longest); spell > 0 && events > 0; --spell, --events) randomEvent();
-        findWorldMap();
+    const auto tellViews = [this] {
+        journal_ << "# seen:";
+        for (const std::string& view : seen_) journal_ << ' ' << view;
+        journal_ << '\n';
+    };
+    try {
+        if (area != SCENE_NONE) inventSave(area);
+        perform(format("answer getBannerHeight {}", oneOf({0, 50, 90})));
+        launch();
+        while (events > 0) {
+            if (area > SCENE_DITU) enter(area);
+            const int longest = XinShouManager::getInstance().isRunning() ? kLongestFirstSpell : kLongestSpell;
+            for (int spell = random_.from(1, longest); spell > 0 && events > 0; --spell, --events) randomEvent();
+            findWorldMap();
+        }
+    } catch (...) {
+        tellViews();
+        throw;
     }
+    tellViews();
 }
 
 void Monkey::perform(const std::string& command) {
@@ -70,6 +85,13 @@ void Monkey::checkHealth() {
     if (const auto missing = assets().takeMissing(); !missing.empty()) throw Failure("missing: " + missing.front());
     if (JinBiManager::getInstance().getJinBiNum() < 0) throw Failure("she owes coins");
     if (XingXingManager::getInstance().getXingXing() < 0) throw Failure("she owes stars");
+}
+
+/// Which screens, dialogs and badges a run has come to, by their class.
+void Monkey::noteViews() {
+    for (Node* node : runningScene().subtree()) {
+        if (node->as<BaseView>() && node->isShown()) seen_.insert(classOf(*node));
+    }
 }
 
 /// On the world map nothing is left of the screens that came before.
@@ -93,6 +115,75 @@ void Monkey::inventSave(CURRENTSCENE area) {
     // At level 2 the map begins the garden's tutorial.
     perform(format("set dengji {}", area == SCENE_DITU ? 2 : oneOf({0, 1, 3, 10, 30})));
     perform(format("set dengji_jingyan {}", oneOf({0, 95})));
+    inventGarden();
+    inventWork();
+    if (random_.below(2) == 0) inventTask();
+}
+
+/// Pots at every stage, some of them in want, so that each of the garden's pickers has its turn.
+void Monkey::inventGarden() {
+    constexpr int kPots = 3, kKinds = 8, kPests = 4;
+    for (int pot = 1; pot <= kPots; ++pot) {
+        const int stage = random_.from(kEmptyPot, kPotted);
+        const int seed = stage == kEmptyPot ? 0 : random_.from(1, kKinds);
+        const int need = stage == kEmptyPot || stage >= kBloom ? kNoNeed : random_.from(kNoNeed, kWater);
+        const int item = need == kFertiliser ? seed : need == kWeeds || need == kInsects ? random_.from(1, kPests) : 0;
+        const auto begun = game_.options().clock - random_.from(0, 40);
+        for (const auto& [field, value] : {std::pair<const char*, std::int64_t>{"leixing", seed},
+                                           {"jieduan", stage},
+                                           {"zuzhi", need},
+                                           {"zuzhi_id", item},
+                                           {"kaishishijian", begun},
+                                           {"huapen", stage == kPotted ? random_.from(1, kKinds) : 0}}) {
+            perform(format("set hua_id_{}_{} {}", pot, field, value));
+        }
+    }
+}
+
+/// The stands built or not, and the cooking lessons had or not.
+void Monkey::inventWork() {
+    for (const char* stand : {"gongzuo_hanbao", "gongzuo_regou"})
+        perform(format("set {} {}", stand, oneOf({"true", "false"})));
+    perform(format("set xinshou_bingjiling {}", oneOf({kIceCreamUnseen + 0, kIceCreamDone + 0})));
+    perform(format("set xinshou_hanbao {}", oneOf({kBurgerUnseen + 0, kBurgerDone + 0})));
+}
+
+/// A task open, and in the wardrobe what it asks for, in as few things as will do, so that a show is within reach.
+void Monkey::inventTask() {
+    constexpr int kTasks = 20;
+    const int task = random_.from(1, kTasks);
+    perform(format("set renwu_id {}", task));
+    // The game is not running yet, so the tasks and the catalogue are read as they are written.
+    RenWuManager tasks;
+    std::vector<int> wanted = tasks.find(task)->shuXing;
+    // Two of a kind, such as two dresses, cannot be worn together.
+    std::set<std::string_view> kinds;
+    const auto kindOf = [](const Category& category) { return category.key.substr(category.key.rfind('_') + 1); };
+    while (!wanted.empty()) {
+        const auto meets = [&wanted](const Category::Item& item) {
+            return std::ranges::count_if(wanted, [&item](int style) { return std::ranges::count(item.styles, style); });
+        };
+        std::vector<std::pair<const Category*, int>> best;
+        long most = 1;
+        for (const Category& category : catalogue()) {
+            if (kinds.contains(kindOf(category))) continue;
+            for (int id = 1; id <= std::ssize(category.items); ++id) {
+                const long count = meets(category.items[id - 1]);
+                if (count > most) {
+                    best.clear();
+                    most = count;
+                }
+                if (count == most) best.emplace_back(&category, id);
+            }
+        }
+        if (best.empty()) break;
+        const auto [category, id] = best[random_.below(std::ssize(best))];
+        const Category::Item& item = category->items[id - 1];
+        const int colour = item.colours.empty() ? 0 : item.colours[random_.below(std::ssize(item.colours))];
+        perform(format("set goumai_{}_id_{}_yanse_{}_open true", category->key, id, colour));
+        kinds.insert(kindOf(*category));
+        std::erase_if(wanted, [&item](int style) { return std::ranges::count(item.styles, style) > 0; });
+    }
 }
 
 void Monkey::launch() {
@@ -122,6 +213,7 @@ void Monkey::findWorldMap() {
         if (isShown("RewardVideoLoadingView")) perform("host onRewardVideoClose");
         // Some buttons start their wait afresh at every tap.
         perform(random_.below(5) == 0 ? "wait 2.5" : "wait 0.6");
+        noteViews();
         if (isWorldMapInHand()) return checkNothingLingers();
         if (isShown("LoadingView")) continue;
         std::optional<Vec2> point = random_.below(3) > 0 ? aim_.atHint() : std::nullopt;
@@ -164,6 +256,7 @@ void Monkey::randomEvent() {
     if (const char* pause = oneOf<const char*>({nullptr, nullptr, nullptr, "0.1", "0.1", "0.3", "0.6", "1.1"}))
         perform(format("wait {}", pause));
     if (scene() < SCENE_DITU && random_.below(8) == 0) getOnWithOpening();
+    noteViews();
 }
 
 /// The opening screens want patience, and by chance alone the tutorial behind them would hardly ever be played.

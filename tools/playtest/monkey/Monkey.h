@@ -5,6 +5,7 @@
 #include "playtest/monkey/Aim.h"
 
 #include <ostream>
+#include <set>
 
 namespace playtest {
 
@@ -16,19 +17,23 @@ public:
     Monkey(std::uint64_t seed, bool draw, std::ostream& journal);
 
     /// Plays that many events, in spells that each begin in the area and end with finding the way to the world map.
-    /// Without an area it plays a new game.
+    /// Without an area it plays a new game. At the end, or at a failure, the journal names the views that were seen.
     void play(game::CURRENTSCENE area, int events);
 
 private:
     void perform(const std::string& command);
     void checkHealth();
     void checkNothingLingers();
+    void noteViews();
     template <class T>
     T oneOf(std::initializer_list<T> choices) {
         return choices.begin()[random_.below(std::ssize(choices))];
     }
 
     void inventSave(game::CURRENTSCENE area);
+    void inventGarden();
+    void inventWork();
+    void inventTask();
     void launch();
     void enter(game::CURRENTSCENE area);
     void findWorldMap();
@@ -52,6 +57,7 @@ private:
     Aim aim_{random_};
     Playtest game_;
     std::ostream& journal_;
+    std::set<std::string> seen_;
 };
 
 }  // namespace playtest
