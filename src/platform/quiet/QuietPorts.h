@@ -8,6 +8,7 @@
 #include "engine/ports/SaveFile.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 // Ports that touch nothing outside and remember what they were asked: for tools, tests and a muted game.
@@ -85,10 +86,13 @@ public:
     engine::StoredValues load() override { return values; }
     bool commit(const engine::StoredValues& changes) override {
         for (const auto& [key, value] : changes) values[key] = value;
+        if (onCommit) onCommit(values);
         return true;
     }
 
     engine::StoredValues values;
+    /// Told of each commit, with all that is stored after it.
+    std::function<void(const engine::StoredValues&)> onCommit;
 };
 
 /// A network that is down.
