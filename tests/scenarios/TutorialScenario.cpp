@@ -87,4 +87,17 @@ TEST_P(KilledTutorial, CanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(, KilledTutorial, testing::Range(0, 25));
 
+/// A banner that comes in the middle of a step lifts the screen under the hand.
+class BannerInTutorial : public TutorialScenario, public testing::WithParamInterface<int> {};
+
+TEST_P(BannerInTutorial, LeavesTheHandOnItsTarget) {
+    play("answer getBannerHeight 90");
+    beginNewGame();
+    const int before = follow(GetParam());
+    play("host onBannerSuccess");
+    EXPECT_EQ(before + follow(100), kTaps);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BannerInTutorial, testing::Range(0, 25));
+
 }  // namespace

@@ -72,6 +72,10 @@ void HeadManager::addClickHead(const Node& target, HEADPOSITION position) {
 
 void HeadManager::removeClickHead() { layer().removeChild(kTapping); }
 
+void HeadManager::moveClickHead(Vec2 by) {
+    if (Node* hand = layer().find(kTapping)) hand->setPosition(hand->position() + by);
+}
+
 void HeadManager::addMoveHead(Vec2 start, Vec2 end) {
     addHand("head_move.png", kMoving, start)
         .run(forever(sequence(easeExpoOut(moveTo(3, end)), place(start), call([](Node& hand) {

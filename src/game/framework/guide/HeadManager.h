@@ -20,6 +20,8 @@ public:
     /// A hand taps on the target, in place of every earlier tapping hand, moving hand and guide.
     void addClickHead(const Node& target, HEADPOSITION position);
     void removeClickHead();
+    /// Moves the tapping hand that far, if there is one.
+    void moveClickHead(Vec2 by);
 
     /// A hand slides from one point of the world to another, again and again.
     void addMoveHead(Vec2 start, Vec2 end);

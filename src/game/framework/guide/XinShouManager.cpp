@@ -135,7 +135,7 @@ void XinShouManager::addStepHuaYuan(Node* given) {
 void XinShouManager::addQuan(const Node& target, std::string_view key, int kind) {
     auto& hint = XinShouLayer::getInstance().add<XinShouTiShiView>();
     hint.setName(kHintName);
-    hint.setPosition(hint.toParent(target.worldPosition()));
+    hint.follow(target);
     hint.addTiShi(key, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "game/framework/guide/XinShouTiShiView.h"
 
+#include "game/framework/guide/HeadManager.h"
 #include "game/framework/text/LanguageManager.h"
 
 #include <algorithm>
@@ -60,6 +61,20 @@ void XinShouTiShiView::addTiShi(std::string_view key, int kind) {
     bubble.setScale(0);
     bubble.setVisible(true);
     bubble.run(sequence(delay(kAppearSeconds), easeBackOut(scaleTo(kAppearSeconds, 1))));
+}
+
+void XinShouTiShiView::follow(const Node& target) {
+    target_ = target;
+    setPosition(toParent(target.worldPosition()));
+    setUpdates(true);
+}
+
+void XinShouTiShiView::update(float) {
+    if (!target_) return setUpdates(false);
+    const Vec2 moved = toParent(target_->worldPosition()) - position();
+    if (moved.length() < 1) return;
+    setPosition(position() + moved);
+    HeadManager::getInstance().moveClickHead(moved);
 }
 
 }  // namespace game
