@@ -43,15 +43,17 @@ std::int64_t numberIn(const StoredValues& values, std::string_view key, std::int
 std::string halfAPurchase(const StoredValues& before, const StoredValues& after) {
     const bool paid = numberIn(after, "jinbi", kFirstCoins) < numberIn(before, "jinbi", kFirstCoins) ||
                       numberIn(after, "xingxing") < numberIn(before, "xingxing");
-    std::string got;
+    bool gotAny = false;
+    std::string gotNotGiven;
     for (const auto& [key, value] : after) {
         const bool gained =
             (key.starts_with("goumai_") || key.starts_with("gongzuo_regou") || key.starts_with("gongzuo_hanbao")) &&
             !key.ends_with("_shoucang") && numberIn(after, key) > numberIn(before, key);
-        if (gained && !key.starts_with("goumai_icon_chongwu_")) got = key;
+        gotAny = gotAny || gained;
+        if (gained && !key.starts_with("goumai_icon_chongwu_")) gotNotGiven = key;
     }
-    if (paid && got.empty()) return "paid for nothing";
-    if (!paid && !got.empty()) return "got " + got + " for nothing";
+    if (paid && !gotAny) return "paid for nothing";
+    if (!paid && !gotNotGiven.empty()) return "got " + gotNotGiven + " for nothing";
     return {};
 }
 
@@ -143,7 +145,7 @@ protected:
         const TempFolder folder;
         const int answers = playUntilKilled(folder, commands, delay);
         const StoredValues saved = ledgerOf(platform::SqliteSaveFile(folder.path()).load());
-        // The last commit that must be in the save, and the last that may be.
+        // The last commit that must be in the save, and the first that cannot be.
         const auto firstAllowed =
             std::ranges::find_if(history, [answers](const Commit& commit) { return commit.command >= answers; }) - 1;
         const auto pastAllowed =
