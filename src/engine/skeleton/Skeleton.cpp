@@ -15,7 +15,8 @@ Skeleton::Skeleton(std::string_view armature) : Skeleton(skeletons().find(armatu
 }
 
 Skeleton::Skeleton(SkeletonLibrary::Figure figure) : armature_(figure.armature) {
-    if (figure.armature && figure.atlas) texture_ = textures().get(figure.atlas->picture);
+    if (!figure.armature || !figure.atlas) return;
+    texture_ = textures().get(figure.atlas->picture);
     if (!texture_) return;
     for (const Armature::Slot& slot : armature_->slots) {
         Rect& region = regions_.emplace_back();

@@ -48,7 +48,7 @@ float number(const Json& object, const char* name, float fallback = 0) {
 std::string text(const Json& object, const char* name) {
     const Json* value = member(object, name);
     require(value && value->IsString(), "\"{}\" should be a text", name);
-    return value->GetString();
+    return value->GetString();  // NOLINT(clang-analyzer-core.CallAndMessage): require() threw if there is none
 }
 
 std::span<const Json> list(const Json& object, const char* name) {

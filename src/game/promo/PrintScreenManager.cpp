@@ -8,35 +8,35 @@
 namespace game {
 
 RenderTexture& PrintScreenManager::printScreen() {
-    saved = false;
-    if (!renderTexture) renderTexture = make<RenderTexture>(windowSize());
-    renderTexture->capture({&MainLayer::getInstance(), &UiLayer::getInstance()});
-    return *renderTexture;
+    saved_ = false;
+    if (!renderTexture_) renderTexture_ = make<RenderTexture>(windowSize());
+    renderTexture_->capture({&MainLayer::getInstance(), &UiLayer::getInstance()});
+    return *renderTexture_;
 }
 
 void PrintScreenManager::savePrintScreen() {
-    mode = Mode::Save;
+    mode_ = Mode::Save;
     beginSavePrintScreen();
 }
 
 void PrintScreenManager::sendEmailPrintScreen() {
-    mode = Mode::Mail;
+    mode_ = Mode::Mail;
     beginSavePrintScreen();
 }
 
 void PrintScreenManager::beginSavePrintScreen() {
-    if (const auto path = saved ? std::nullopt : host().ask("getSDPictures")) {
+    if (const auto path = saved_ ? std::nullopt : host().ask("getSDPictures")) {
         if (path->empty()) return;
         // The host is not told of a picture that is not there; the next tap tries again.
-        if (!renderTexture || !renderTexture->printSaveToFile(*path)) return logLine(format("cannot write {}", *path));
+        if (!renderTexture_ || !renderTexture_->printSaveToFile(*path)) return logLine(format("cannot write {}", *path));
     }
     runningScene().run(after(0.3f, [this] { savePrintScreening(); }));
-    saved = true;
+    saved_ = true;
 }
 
 void PrintScreenManager::savePrintScreening() const {
-    if (mode == Mode::Save) host().call("savePrintScreen");
-    if (mode == Mode::Mail) host().call("sendEmailPrintScreen");
+    if (mode_ == Mode::Save) host().call("savePrintScreen");
+    if (mode_ == Mode::Mail) host().call("sendEmailPrintScreen");
 }
 
 }  // namespace game

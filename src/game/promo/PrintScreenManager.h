@@ -23,9 +23,9 @@ public:
 private:
     enum class Mode { None, Save, Mail };
 
-    Ref<RenderTexture> renderTexture;
-    bool saved = false;
-    Mode mode = Mode::None;
+    Ref<RenderTexture> renderTexture_;
+    bool saved_ = false;
+    Mode mode_ = Mode::None;
 };
 
 }  // namespace game

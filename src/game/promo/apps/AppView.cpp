@@ -18,7 +18,7 @@ constexpr int kTouchPriority = -9;
 constexpr int kTopTouchPriority = -11;
 
 /// The cells of the new row that wear a badge.
-constexpr int xinNewPatterns[AppManager::kBadgePatterns][4] = {
+constexpr int kXinNewPatterns[AppManager::kBadgePatterns][4] = {
     {1, 4, 6, 11}, {2, 5, 8, 12}, {3, 6, 8, 11}, {1, 3, 5, 10}, {2, 4, 10, 12}, {3, 5, 7, 10},
 };
 
@@ -135,7 +135,7 @@ void AppView::onIconPlaced(Node& cell, const APP_TYPE& app, Sprite& icon, bool f
 bool AppView::isBadged() const {
     const AppManager& apps = AppManager::getInstance();
     if (gengDuoPhase_) return std::ranges::count(apps.Bottom_New, gengDuoRow_ * kColumns + gengDuoCol_ - 1) > 0;
-    return std::ranges::count(xinNewPatterns[apps.xinNewPattern], slotCount - 1) > 0;
+    return std::ranges::count(kXinNewPatterns[apps.xinNewPattern], slotCount - 1) > 0;
 }
 
 void AppView::onEnter() {

@@ -40,7 +40,8 @@ SpaView& SpaToolView::salon() const { return dynamic_cast<SpaView&>(*parent()); 
 
 bool SpaToolView::onToolDropBegan(const Touch& touch) {
     // The foundation's bottle hands over its puff.
-    Node& source = pressed("fendi_ping") ? ui("tool/tool8/fendi") : *getClickNode();
+    Node& clicked = *getClickNode();
+    Node& source = clicked.name() == "fendi_ping" ? ui("tool/tool8/fendi") : clicked;
     const auto tool = std::ranges::find(kTools, source.name(), &Tool::name);
     if (tool == kTools.end()) return false;
 
