@@ -73,16 +73,14 @@ bool play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Pelmarin, a dress-up and town-life game. The mouse is the finger, and Escape the back key.",
                  "pelmarin");
     describe(app, options);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return play(options) ? 0 : 1;
-    } catch (const std::exception& error) {
-        engine::logLine(error.what());
-        return 1;
-    }
+    return play(options) ? 0 : 1;
+} catch (const std::exception& error) {
+    engine::logLine(error.what());
+    return 1;
 }

@@ -21,9 +21,9 @@ TEST(DesktopHost, HandsOnlyWebLinksToTheBrowser) {
 TEST(DesktopHost, NeverNamesAPictureThatIsThere) {
     const TempFolder home;
     DesktopHost host(2, home.path() / "Pictures", {});
-    const std::string first = *host.ask("getSDPictures");
+    const std::string first = host.ask("getSDPictures").value();
     home.write(first, "taken");
-    const std::string second = *host.ask("getSDPictures");
+    const std::string second = host.ask("getSDPictures").value();
     EXPECT_EQ(std::filesystem::path(second).parent_path(), home.path() / "Pictures");
     EXPECT_NE(second, first);
     EXPECT_EQ(DesktopHost(2, std::filesystem::path(first) / "inside a file", {}).ask("getSDPictures"), "");

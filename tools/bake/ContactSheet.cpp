@@ -20,7 +20,7 @@ constexpr int kWidestSheet = 2000;
 /// Paints the picture in the middle of its cell, on a patch that shows how far its canvas reaches.
 std::string paintPicture(cairo_t* pen, const Path& file, int cell) {
     engine::Image image = decodePng(readFile(file));
-    const std::string size = engine::format("{} x {}", image.width, image.height);
+    std::string size = engine::format("{} x {}", image.width, image.height);
     const Path twin = twinOf(file);
     if (std::max(image.width, image.height) < cell && exists(twin)) image = decodePng(readFile(twin));
 
@@ -72,7 +72,8 @@ std::string contactSheet(const Path& folder, std::vector<std::string> files, con
     cairo_paint(pen);
     for (int i = 0; i < count; ++i) {
         cairo_identity_matrix(pen);
-        cairo_translate(pen, kGap + i % columns * across, kGap + i / columns * down);
+        const int row = i / columns, column = i % columns;
+        cairo_translate(pen, kGap + column * across, kGap + row * down);
         paintCaption(pen, files[i] + "\n" + paintPicture(pen, folder / files[i], style.cell), style.cell);
     }
     return encodePng(sheet.image());

@@ -72,7 +72,7 @@ Report bakeAndTell(Order order, const std::vector<Path>& only) {
         order.only.push_back(fs::canonical(folder).lexically_relative(order.art));
     }
     const auto start = std::chrono::steady_clock::now();
-    const Report report = bakeAssets(order);
+    Report report = bakeAssets(order);
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
     for (const Problem& problem : report.problems) {
         std::fprintf(stderr, "%s:%d: error: %s\n", fs::proximate(order.art / problem.manifest).c_str(), problem.line,

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     playtest::Options options;
     CLI::App app("Plays Pelmarin by text: one command a line in, one line of JSON out.", "playtest");
     app.add_option("--save-dir", options.saveDir, "The folder of the store; without it nothing is kept");
@@ -15,12 +15,9 @@ int main(int argc, char** argv) {
     app.add_flag("--draw", options.draw, "Draw for real, off screen");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        playtest::Playtest game(options);
-        for (std::string line; std::getline(std::cin, line);)
-            std::cout << playtest::execute(game, line).json << std::endl;
-    } catch (const std::exception& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
-        return 1;
-    }
+    playtest::Playtest game(options);
+    for (std::string line; std::getline(std::cin, line);) std::cout << playtest::execute(game, line).json << std::endl;
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return 1;
 }

@@ -181,7 +181,7 @@ void drawMakeUp(Sheet sheet) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     playtest::Options options{.size = kPageSize, .draw = true};
     std::string folder;
     CLI::App app("Draws every item worn, random outfits, pieces that meet, the skeletons and the make-up.", "outfits");
@@ -189,22 +189,20 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Picks the outfits");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        playtest::Playtest game(options);
-        game.start();
-        DataManager::getInstance().setXuanZeJueSe(kGirls);
-        ScreenManager::getInstance().changeScene(SCENE_JIA, false);
-        game.clearStage();
-        drawEveryItem({game, folder + "/worn", 8, 3});
-        drawRandomOutfits({game, folder + "/outfits", 5, 2});
-        drawPairs({game, folder + "/heads", 7, 4}, wearablesLike({"toufa"}), wearablesLike({"maozi", "toushi"}), 80);
-        drawPairs({game, folder + "/hats", 7, 4}, wearablesLike({"maozi"}), wearablesLike({"toushi"}), 80);
-        drawPairs({game, folder + "/feet", 14, 7}, wearablesLike({"xiayi"}), wearablesLike({"_xie", "xiezi"}), 560);
-        drawSkeletons({game, folder + "/skeletons", 5, 2}, game);
-        drawMakeUp({game, folder + "/make-up", 8, 7});
-        return assets().takeMissing().empty() ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::cerr << "outfits: " << error.what() << '\n';
-        return 1;
-    }
+    playtest::Playtest game(options);
+    game.start();
+    DataManager::getInstance().setXuanZeJueSe(kGirls);
+    ScreenManager::getInstance().changeScene(SCENE_JIA, false);
+    game.clearStage();
+    drawEveryItem({game, folder + "/worn", 8, 3});
+    drawRandomOutfits({game, folder + "/outfits", 5, 2});
+    drawPairs({game, folder + "/heads", 7, 4}, wearablesLike({"toufa"}), wearablesLike({"maozi", "toushi"}), 80);
+    drawPairs({game, folder + "/hats", 7, 4}, wearablesLike({"maozi"}), wearablesLike({"toushi"}), 80);
+    drawPairs({game, folder + "/feet", 14, 7}, wearablesLike({"xiayi"}), wearablesLike({"_xie", "xiezi"}), 560);
+    drawSkeletons({game, folder + "/skeletons", 5, 2}, game);
+    drawMakeUp({game, folder + "/make-up", 8, 7});
+    return assets().takeMissing().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "outfits: " << error.what() << '\n';
+    return 1;
 }

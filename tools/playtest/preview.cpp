@@ -26,7 +26,7 @@ Layout& addLayout(Node& stage, const std::string& argument, Size design) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     playtest::Options options{.draw = true};
     std::string output;
     std::vector<std::string> layouts;
@@ -44,20 +44,18 @@ int main(int argc, char** argv) {
     app.add_flag("--low", low, "The layouts were drawn for 1024 x 680");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        playtest::Playtest game(options);
-        game.start();
-        assets().takeMissing();
-        Node& stage = game.clearStage();
-        for (const std::string& argument : layouts) {
-            Layout& layout = addLayout(stage, argument, low ? kLowDesignSize : kDesignSize);
-            layout.setX(layout.position().x - std::exchange(scroll, 0));
-        }
-        game.wait(time);
-        game.shot(output);
-        return assets().takeMissing().empty() ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::cerr << "preview: " << error.what() << '\n';
-        return 1;
+    playtest::Playtest game(options);
+    game.start();
+    assets().takeMissing();
+    Node& stage = game.clearStage();
+    for (const std::string& argument : layouts) {
+        Layout& layout = addLayout(stage, argument, low ? kLowDesignSize : kDesignSize);
+        layout.setX(layout.position().x - std::exchange(scroll, 0));
     }
+    game.wait(time);
+    game.shot(output);
+    return assets().takeMissing().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "preview: " << error.what() << '\n';
+    return 1;
 }

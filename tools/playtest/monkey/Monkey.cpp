@@ -249,7 +249,8 @@ void Monkey::randomEvent() {
     };
     int lot = random_.below(1000);
     for (const auto& [share, event] : kPerThousand) {
-        if ((lot -= share) >= 0) continue;
+        lot -= share;
+        if (lot >= 0) continue;
         (this->*event)();
         break;
     }

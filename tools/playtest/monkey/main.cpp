@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::uint64_t seed = 1;
     int area = game::SCENE_NONE;
     int events = 1000;
@@ -17,10 +17,8 @@ int main(int argc, char** argv) {
     app.add_flag("--draw", draw, "Keep real textures, off screen");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        playtest::Monkey(seed, draw, std::cout).play(static_cast<game::CURRENTSCENE>(area), events);
-    } catch (const std::exception& error) {
-        std::cout << "# " << error.what() << '\n';
-        return 1;
-    }
+    playtest::Monkey(seed, draw, std::cout).play(static_cast<game::CURRENTSCENE>(area), events);
+} catch (const std::exception& error) {
+    std::cout << "# " << error.what() << '\n';
+    return 1;
 }
