@@ -8,7 +8,6 @@ using namespace game;
 namespace {
 
 constexpr int kSteps = 3;
-constexpr std::string_view kFanfare = "guankajieshu.mp3";
 
 Node& addNamed(Node& parent, Node& node, std::string_view name, int tag = 0) {
     node.setName(name);
