@@ -28,7 +28,8 @@ void PrintScreenManager::beginSavePrintScreen() {
     if (const auto path = saved_ ? std::nullopt : host().ask("getSDPictures")) {
         if (path->empty()) return;
         // The host is not told of a picture that is not there; the next tap tries again.
-        if (!renderTexture_ || !renderTexture_->printSaveToFile(*path)) return logLine(format("cannot write {}", *path));
+        if (!renderTexture_ || !renderTexture_->printSaveToFile(*path))
+            return logLine(format("cannot write {}", *path));
     }
     runningScene().run(after(0.3f, [this] { savePrintScreening(); }));
     saved_ = true;
