@@ -31,7 +31,7 @@ void YinSiZhengCeKuangView::onExit() {
 }
 
 void YinSiZhengCeKuangView::onRun() {
-    loadBackground("yinsizhengcekuang/yinsizhengcekuang_heng_bj.csb", kLowDesignSize);
+    loadBackground("yinsizhengcekuang/yinsizhengcekuang_heng_bj.csb");
     closeBar_ = addChild(ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng_close.csb",
                                                           ALIGN_TOP_CENTER, SCALE_FULL_WIDTH, kLowDesignSize));
     if (YinSiZhengCeManager::getInstance().getYinSiNeiRong().empty()) {

@@ -101,8 +101,9 @@ Layout& BaseView::loadUI(std::string_view file, ALIGNTYPE align, SCALETYPE scale
     return layout;
 }
 
-Layout& BaseView::loadBackground(std::string_view file, Size design) {
-    Layout& layout = addChild(ReaderManager::getNodeFromStudio(file, ALIGN_CENTER, SCALE_COVER, design));
+Layout& BaseView::loadBackground(std::string_view file) {
+    Layout& layout = addChild(ReaderManager::getNodeFromStudio(file, ALIGN_CENTER, SCALE_NONE));
+    ReaderManager::applyScale(layout, SCALE_COVER, layout.size());
     setUIBgNode(&layout);
     return layout;
 }

@@ -75,8 +75,9 @@ protected:
     Layout& loadDialog(std::string_view file, Size design = kDesignSize) {
         return loadUI(file, ALIGN_CENTER, SCALE_FIT, design);
     }
-    /// Adds a background layout that covers the window.
-    Layout& loadBackground(std::string_view file, Size design = kDesignSize);
+    /// Adds a background layout that covers the window at the size it was drawn for, which may be wider than the
+    /// screen's other layouts so that wide windows see more of it rather than an enlarged middle.
+    Layout& loadBackground(std::string_view file);
     /// Layouts carry their pictures in Chinese: in every other language, puts their twins in their place.
     static void translate(Node& layout, std::initializer_list<Wording> wordings);
     /// The same for one picture. Where the twin is blank, the picture's hidden labels named "words" are shown on it.

@@ -31,7 +31,7 @@ AppView::AppView()
     : PromoView({.list = kPopularApps, .otherList = &kNewApps, .pollTag = 1200, .recheckSeconds = 0.01f}) {}
 
 void AppView::onRun() {
-    loadBackground("apps/apps_bj_heng.csb", kLowDesignSize);
+    loadBackground("apps/apps_bj_heng.csb");
     auto& scroll = add<ScrollView>(windowSize(), ScrollView::Direction::Vertical);
     scroll.setName("scroll_view");
     scroll.setBounces(false);

@@ -8,9 +8,7 @@
 namespace game {
 
 void HuaDianView::onRun() {
-    // The glasshouse covers the window at its own size, wider than the stall's layout, and so keeps to its scale.
-    Layout& glasshouse = loadBackground("sp_csb/huadian_bj.csb");
-    ReaderManager::applyScale(glasshouse, SCALE_COVER, glasshouse.size());
+    loadBackground("sp_csb/huadian_bj.csb");
     loadUI("sp_csb/huadian.csb", ALIGN_CENTER, SCALE_FIT);
     EffectManager::getInstance().playScale(ui("huayuan"));
     addJiaGe();

@@ -42,9 +42,7 @@ void drawNeed(HUA_TYPE& plant) {
 int HuaYuanView::priceOf(int kind) { return kind <= 2 ? 600 : kind <= 5 ? 800 : 1000; }
 
 void HuaYuanView::onRun() {
-    // The lawn covers the window at its own size, wider than the pots' layout, and so keeps to their scale.
-    Layout& lawn = loadBackground("sp_csb/jia_huayuan_bj.csb");
-    ReaderManager::applyScale(lawn, SCALE_COVER, lawn.size());
+    loadBackground("sp_csb/jia_huayuan_bj.csb");
     loadUI("sp_csb/jia_huayuan.csb", ALIGN_BOTTOM_CENTER, SCALE_FIT);
     EffectManager::getInstance().playScale(ui("huadian"));
     for (Node* bubble : ui("xuqiu").children()) bubble->setVisible(false);

@@ -5,9 +5,7 @@
 namespace game {
 
 void ChongWuDianView::onRun() {
-    // The room covers the window at its own size, wider than the stall's layout, and so keeps to its scale.
-    Layout& room = loadBackground("sp_csb/chongwudian_bj.csb");
-    ReaderManager::applyScale(room, SCALE_COVER, room.size());
+    loadBackground("sp_csb/chongwudian_bj.csb");
     loadDialog("sp_csb/chongwudian.csb");
     addList();
 }
