@@ -6,6 +6,7 @@
 #include "game/areas/home/JiaView.h"
 #include "game/areas/home/dressing/Wearing.h"
 #include "game/areas/street/Shops.h"
+#include "game/framework/guide/TutorialSteps.h"
 #include "platform/system/Folders.h"
 
 using namespace game;
@@ -31,8 +32,10 @@ Tour::Tour(engine::Renderer& renderer, const Saved& saved)
     engine::Store& store = engine_.store();
     store.setBool("yinsi_agree", true);
     store.setBool("goumai_icon_chongwu_id_1_yanse_0_open", true);
-    for (const auto& [tutorial, done] :
-         {std::pair{"xinshou", 24}, {"xinshou_huayuan", 42}, {"xinshou_bingjiling", 30}, {"xinshou_hanbao", 37}})
+    for (const auto& [tutorial, done] : {std::pair<const char*, int>{"xinshou", kTutorialDone},
+                                         {"xinshou_huayuan", kGardenDone},
+                                         {"xinshou_bingjiling", kIceCreamDone},
+                                         {"xinshou_hanbao", kBurgerDone}})
         store.setInt(tutorial, done);
     store.setInt("xuanze_juese", 1);
     for (const auto& [key, value] : saved) store.setInt(key, value);
