@@ -35,7 +35,7 @@ constexpr std::int64_t kFirstCoins = 2000;
 std::int64_t numberIn(const StoredValues& values, std::string_view key, std::int64_t absent = 0) {
     const auto found = values.find(key);
     if (found == values.end()) return absent;
-    return std::visit([](auto value) { return static_cast<std::int64_t>(value); }, found->second);
+    return engine::asNumber(found->second);
 }
 
 /// Why a commit that pays for something, or gets something, is half a purchase; empty when it is none. Only the
