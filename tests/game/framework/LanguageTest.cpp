@@ -8,7 +8,8 @@ using namespace game;
 using LanguageTest = GameTest;
 
 TEST_F(LanguageTest, TheHostIsAskedOnceWhateverItAnswers) {
-    for (const auto& [answer, language] : {std::pair{"13", 13}, {" 8x", 8}, {"0", 1}, {"german", 1}, {"", 1}}) {
+    for (const auto& [answer, language] :
+         {std::pair{"13", 13}, {" 8x", 8}, {"0", 1}, {"14", 1}, {"-2", 1}, {"german", 1}, {"", 1}}) {
         SCOPED_TRACE(answer);
         prepare({.language = answer});
         play("start\nstop\nstart");
@@ -18,9 +19,12 @@ TEST_F(LanguageTest, TheHostIsAskedOnceWhateverItAnswers) {
     }
 }
 
-TEST_F(LanguageTest, AStoredNumberThatIsNoLanguageGivesEmptyTexts) {
-    play("set language 14\nstart\nexpect stored language 14");
-    EXPECT_EQ(LanguageManager::getInstance().getInfo("100"), "");
+TEST_F(LanguageTest, AStoredNumberThatIsNoLanguageGivesWayToTheDevicesLanguage) {
+    prepare({.language = "9"});
+    play("set language 14\nstart\nexpect stored language 9\nstop\nstart");
+    EXPECT_EQ(LanguageManager::getInstance().getCurrentLanguage(), 9);
+    EXPECT_EQ(std::ranges::count(game().host.calls, "getLanguage"), 1);
+    EXPECT_NE(LanguageManager::getInstance().getInfo("100"), "");
 }
 
 TEST(Language, FollowsTheLocale) {

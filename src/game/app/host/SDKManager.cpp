@@ -106,8 +106,10 @@ void SDKManager::onRewardVideoClose(bool complete) {
 void SDKManager::getLanguage() {
     const std::optional<std::string> answer = host().ask("getLanguage");
     if (!answer) return;
+    // An answer that names none of our languages is taken for Chinese, the language the game starts in, so that the
+    // host is never asked again and again.
     const LANGUAGE_TYPE language = numberIn(*answer);
-    LanguageManager::getInstance().setCurrentLanguage(language == kDeviceLanguage ? kChinese : language);
+    LanguageManager::getInstance().setCurrentLanguage(LanguageManager::isLanguage(language) ? language : kChinese);
 }
 
 void SDKManager::onYinSiZhengCe() { runningScene().add<YinSiZhengCeKuangView>(); }

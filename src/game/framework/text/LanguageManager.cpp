@@ -28,7 +28,9 @@ std::string_view languageCode(std::string_view locale) { return locale.substr(0,
 }  // namespace
 
 void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
-    if (language == kDeviceLanguage) return SDKManager::getInstance().getLanguage();
+    // A save from a newer game, or a damaged one, may hold a number that we have no texts for: the device's
+    // language serves better than a game without a word.
+    if (!isLanguage(language)) return SDKManager::getInstance().getLanguage();
     language_ = language;
     readLanguage();
     LocalManager::getInstance().writeLocal_Language();
@@ -37,7 +39,7 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
 void LanguageManager::readLanguage() {
     texts_.clear();
     Locale locale{.translate = [this](std::string_view key) { return getInfo(key); }};
-    if (language_ >= 1 && language_ <= kLanguageCount) {
+    if (isLanguage(language_)) {
         const Language& language = kLanguages[language_ - 1];
         for (Dictionary& entry : assets().dictionaries(format("language/language_{}.xml", language.fileWord)))
             texts_.emplace(entry["id"], entry["info"]);

@@ -20,13 +20,16 @@ public:
     LANGUAGE_TYPE getCurrentLanguage() const { return language_; }
     /// Pictures with words on them come in Chinese, and in English for everyone else.
     bool isChinese() const { return language_ == kChinese; }
-    /// Loads and stores that language; for `kDeviceLanguage`, the one that the host names.
+    /// Loads and stores that language; for `kDeviceLanguage`, or a number that names no language, the one that the
+    /// host names.
     void setCurrentLanguage(LANGUAGE_TYPE language);
     /// Loads the texts of the current language.
     void readLanguage();
     /// The text for that key; empty when the table has none.
     std::string getInfo(std::string_view key) const;
 
+    /// Whether the game has texts in that language.
+    static bool isLanguage(LANGUAGE_TYPE language) { return language >= 1 && language <= kLanguageCount; }
     /// The language that a locale such as "pt_BR.UTF-8" asks for; English when the game does not speak it.
     static LANGUAGE_TYPE languageOfLocale(std::string_view locale);
 
