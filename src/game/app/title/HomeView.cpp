@@ -34,10 +34,11 @@ void HomeView::onRun() {
     run(after(1.5f, [this] { addStartAction(); }));
     if (LanguageManager::getInstance().isChinese()) ui<LoadingBar>("title").setImage("sp_kaichang/sp_bt_zh.png");
     add<MoreGamesView>().setX(safeAreaShift());
-    add<KeFuBtnView>();
+    const Vec2 corner = add<KeFuBtnView>().position();
     add<RateUsView>();
-    add<YinSiZhengCeHengPingView>();
-    add<LanguagePaoPaoView>();
+    // The privacy button and the language bubble keep company with the customer-service button.
+    add<YinSiZhengCeHengPingView>().setPosition(corner);
+    add<LanguagePaoPaoView>().setPosition(corner);
 }
 
 void HomeView::addStartAction() {
