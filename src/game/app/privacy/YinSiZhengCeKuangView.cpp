@@ -66,7 +66,8 @@ void YinSiZhengCeKuangView::addNeiRong() {
     auto& info = ui<Label>("info");
     info.setBox({kTextWidth, 0});
     info.setText(text);
-    info.setBox({kTextWidth, info.size().height + kRoomBelowText});
+    const float textHeight = info.size().height + kRoomBelowText;
+    info.setBox({kTextWidth, textHeight});
 
     const Size window = windowSize();
     const float barHeight = std::trunc(closeBar_->child("tiao").size().height * closeBar_->scaleY());
@@ -76,7 +77,7 @@ void YinSiZhengCeKuangView::addNeiRong() {
     scroll.setPosition(toLocal({}));
     scroll.setBounces(false);
     scroll.container().addChild(page);
-    const float height = info.boundingBox().height * page.scaleX() + window.height / 4;
+    const float height = textHeight * page.scaleX() + window.height / 4;
     scroll.setContentSize({window.width, height});
     page.setY(page.position().y + height - window.height);
     scroll.setContentOffset(scroll.minOffset());
