@@ -2,7 +2,10 @@
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/hud/ZhuZhuangTaiView.h"
 #include "game/app/layers/Main2Layer.h"
+#include "game/app/layers/UiLayer.h"
 #include "game/app/layers/XinXiLayer.h"
+#include "game/areas/quests/RenWuManager.h"
+#include "game/areas/quests/tasks/RenWuView.h"
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/areas/work/GongZuoManager.h"
 #include "game/data/achievements/ChengJiuManager.h"
@@ -82,13 +85,26 @@ TEST_F(HudTest, PanelsCountDownAndAlwaysReturnToTheirPlace) {
     play("wait 1.5\nexpect not shown gongzuo");
 }
 
-TEST_F(HudTest, NothingLeadsAwayWhileTheGardenTutorialLocksTheBar) {
-    startOn(SCENE_NONE, "set renwu_id 3");
+TEST_F(HudTest, TheTaskAndTheSalesLeadOutOfTheGardenTutorial) {
+    // The garden's tutorial locks the main bar, so wherever they lead must end it, or she would be shut in.
+    startOn(SCENE_JIA, "set renwu_id 3");
+    XinShouManager& guide = XinShouManager::getInstance();
+    guide.setHuaYuanXinShouIndex(kGardenDoor);
+    play("tap renwu\nwait 1\ntap RenWuView/gouwu\nwait 5\nexpect scene 7\ntap tool1/home\nexpect scene 6\nwait 5");
+    EXPECT_FALSE(guide.isGardenRunning());
+
+    guide.setHuaYuanXinShouIndex(kGardenDoor);
     events().addWuPinBanJia();
-    play("wait 1");
-    XinShouManager::getInstance().setHuaYuanXinShouIndex(kGardenDoor);
-    play("tap banjia\ntap renwu\ntap tool1/home\nexpect scene 0");
-    for (const char* view : {"zhu_zhuangtai", "zhu_renwu"}) EXPECT_FALSE(shown(view).as<BaseView>()->getClickNode());
+    play("wait 1\ntap banjia\nwait 1\nexpect shown tuichu\ntap tuichu\nwait 1\nexpect shown tool1/ditu");
+    EXPECT_FALSE(guide.isGardenRunning());
+}
+
+TEST_F(HudTest, GoingShoppingBringsTheTaskButtonUpToDate) {
+    startOn(SCENE_DITU);
+    RenWuManager::getInstance().setRenWuId(3);
+    play("expect not shown renwu");
+    UiLayer::getInstance().addSUI(make<RenWuView>());
+    play("wait 1\ntap RenWuView/gouwu\nexpect shown renwu");
 }
 
 TEST_F(HudTest, EveryShopEventMarksItsGoods) {

@@ -26,8 +26,7 @@ bool ZhuRenWuView::onTouchBegan(const Touch& touch, Event&) {
             {{kStepOpenTask, &ui("renwu")}, {kStepReopenTask, &ui("renwu")}, {kStepOpenCase, &ui("zhentan_renwu")}}));
         return getClickNode() != nullptr;
     }
-    // The garden's tutorial locks the main bar: from where these dialogs lead she would have no way back.
-    return !guide.isGardenRunning() && pressFirstOf(touch, {"renwu", "zhentan_renwu"});
+    return pressFirstOf(touch, {"renwu", "zhentan_renwu"}) != nullptr;
 }
 
 void ZhuRenWuView::onTouchEnded(const Touch&, Event&) {

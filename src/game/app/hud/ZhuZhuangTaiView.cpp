@@ -3,7 +3,6 @@
 #include "game/areas/street/ZhuangTaiManager.h"
 #include "game/areas/work/GongZuoManager.h"
 #include "game/framework/effects/SoundManager.h"
-#include "game/framework/guide/XinShouManager.h"
 
 namespace game {
 
@@ -23,8 +22,7 @@ void ZhuZhuangTaiView::onRun() {
 }
 
 bool ZhuZhuangTaiView::onTouchBegan(const Touch& touch, Event&) {
-    // The garden's tutorial locks the leave button, so she would be shut in the boutique.
-    return !XinShouManager::getInstance().isGardenRunning() && pressFirstOf(touch, {"banjia", "shangxin"});
+    return pressFirstOf(touch, {"banjia", "shangxin"}) != nullptr;
 }
 
 void ZhuZhuangTaiView::onTouchEnded(const Touch&, Event&) {

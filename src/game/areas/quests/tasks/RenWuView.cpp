@@ -1,7 +1,9 @@
 #include "game/areas/quests/tasks/RenWuView.h"
 
 #include "game/app/flow/ScreenManager.h"
+#include "game/app/hud/ZhuRenWuView.h"
 #include "game/app/layers/Main2Layer.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/tasks/TaskStyles.h"
 #include "game/data/LocalManager.h"
@@ -75,6 +77,7 @@ void RenWuView::onTouchEnded(const Touch&, Event&) {
 }
 
 void RenWuView::goShopping() {
+    XinXiLayer::tasks().changeInfo();
     LocalManager::getInstance().writeLocal_RenWu();
     XinShouManager& guide = XinShouManager::getInstance();
     ScreenManager& screens = ScreenManager::getInstance();
