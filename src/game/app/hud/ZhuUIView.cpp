@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kGlowName = "guangquan";
-constexpr Size kGlowSize{150, 150};
+constexpr float kGlowScale = 0.1f;
 constexpr float kUnmarkedScale = 0.9f;
 constexpr float kBlinkSeconds = 0.5f;
 
@@ -98,7 +98,7 @@ void ZhuUIView::addClickEffect(Node& button) {
     auto& glow = button.addChild(make<Sprite>("sp_shangdian/guang.png"), -1);
     glow.setName(kGlowName);
     glow.setPosition(button.size().centre());
-    glow.stretchTo(kGlowSize);
+    glow.setScale(kGlowScale);
     glow.run(forever(rotateBy(2, 360)));
 }
 
