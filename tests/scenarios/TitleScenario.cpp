@@ -55,5 +55,10 @@ TEST_F(TitleScenario, ThePolicyIsAskedForUntilItComesAndThenScrolls) {
     const float top = shown("info").worldBox().y;
     play("drag 500 100 500 400");
     EXPECT_GT(shown("info").worldBox().y, top + 200);
+    // At the end the last line stands above less than a quarter of the window of empty paper.
+    for (int i = 0; i < 8; ++i) play("drag 500 100 500 700");
+    const float bottom = shown("info").worldBox().y;
+    EXPECT_GT(bottom, 0);
+    EXPECT_LT(bottom, engine::windowSize().height / 4);
     play("down close\nup 500 300\nexpect not shown YinSiZhengCeKuangView\nexpect shown agree");
 }

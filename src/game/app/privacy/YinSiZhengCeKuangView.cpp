@@ -60,8 +60,14 @@ void YinSiZhengCeKuangView::addNeiRong() {
         return run(after(0.5f, [this] { addNeiRong(); }));
     }
     removeChild(kSpinnerName);
-    Node& page = ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng.csb", ALIGN_TOP_CENTER,
-                                                  SCALE_FIT, kLowDesignSize);
+    // The page is drawn larger than the window's design, so that the text stands clear of the paper's edges, and is
+    // fitted against the size that it was drawn for.
+    Layout& page =
+        ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng.csb", ALIGN_NONE, SCALE_NONE);
+    ReaderManager::applyScale(page, SCALE_FIT, page.size());
+    const Size window = windowSize();
+    page.setPosition(
+        {(window.width - page.size().width * page.scaleX()) / 2, window.height - page.size().height * page.scaleY()});
     setUINode(&page);
     auto& info = ui<Label>("info");
     info.setBox({kTextWidth, 0});
@@ -69,7 +75,6 @@ void YinSiZhengCeKuangView::addNeiRong() {
     const float textHeight = info.size().height + kRoomBelowText;
     info.setBox({kTextWidth, textHeight});
 
-    const Size window = windowSize();
     const float barHeight = std::trunc(closeBar_->child("tiao").size().height * closeBar_->scaleY());
     auto& scroll = add<ScrollView>(Size{window.width, window.height - barHeight}, ScrollView::Direction::Vertical);
     scroll_ = scroll;
