@@ -1,3 +1,4 @@
+#include "engine/widgets/ScrollView.h"
 #include "game/app/host/SDKManager.h"
 #include "game/promo/PingFenManager.h"
 #include "play/PromoTest.h"
@@ -65,27 +66,52 @@ TEST_F(PromoScenario, TheTitleOffersAppsAndAPageOfThemThatScrolls) {
     play("tap AppView/close\nwait 1\ntap MoreGamesView/moregames\nexpect opacity AppView/xin5/name 255");
 }
 
-TEST_F(PromoScenario, AUselessIconLeavesItsSlotBareAndTheNextIsStillFilled) {
+TEST_F(PromoScenario, ThePageMakesRoomForThePopularAppsBeforeTheNewOnesCome) {
+    server.serve(pathOf(kNewApps), {.status = 500});
+    begin();
+    goTo(SCENE_HOME);
+    play("host setAppList\nwait 3\ntap MoreGamesView/moregames\nwait 2\nexpect shown AppView/app_loading");
+    const auto* scroll = shown("AppView/scroll_view").as<engine::ScrollView>();
+    ASSERT_TRUE(scroll);
+    EXPECT_GT(scroll->contentSize().height, engine::windowSize().height);
+    EXPECT_EQ(scroll->contentOffset(), scroll->minOffset());
+}
+
+TEST_F(PromoScenario, AnIconThatIsOfNoUseOrThatFailsLeavesItsSlotBareAndTheNextIsStillFilled) {
     server.serve("/noise", {.body = "no picture"});
     server.serve("/endless", {.body = std::string(9 << 20, 'x')});
-    const std::vector<std::string> apps{entry("noise", server.url("/noise")), entry("wide", server.url("/wide")),
-                                        entry("endless", server.url("/endless")),
-                                        entry("local", "file://" + (folder.path() / "icon.png").string()),
-                                        entry("good")};
-    serveEntries(kNewApps, {apps[0]});
+    std::string away;
+    {
+        const LoopbackServer gone;
+        away = gone.url("/away");  // where nobody listens any more
+    }
+    const std::vector<std::string> apps{
+        entry("noise", server.url("/noise")),     entry("wide", server.url("/wide")),
+        entry("endless", server.url("/endless")), entry("local", "file://" + (folder.path() / "icon.png").string()),
+        entry("lost", server.url("/lost")),       entry("good")};
+    serveEntries(kNewApps, {apps[4]});
     serveEntries(kPopularApps, apps);
-    serveEntries(kExitApps, {apps[0], apps[2], apps[4]});
+    serveEntries(kExitApps, {apps[4], entry("away", away), apps[5]});
     begin();
     serveIcon("/wide", 5000, 2);
     goTo(SCENE_HOME);
     play("host setAppList\nwait 6\nexpect not shown addMoreView/app_loading");
     goTo(SCENE_PAIDUI);
-    play("wait 3\nexpect shown kuang_root/noise\nexpect shown kuang_root/local");
+    play("wait 3\nexpect shown kuang_root/noise\nexpect shown kuang_root/local\nexpect shown kuang_root/lost");
     expectLinks(filled("kuang_root"), 1);
-    play("back\nwait 1\nexpect not shown TuiChuView/app_loading");
+    play("back\nwait 1\nexpect not shown TuiChuView/app_loading\nexpect shown TuiChuView/away");
     expectLinks(filled("TuiChuView/gengduo"), 1);
-    play("tap more_apps\nwait 2");
+    play("tap more_apps\nwait 2\nexpect shown AppView/gengduo/lost\nexpect shown AppView/gengduo/good");
     expectLinks(filled("AppView/gengduo/gengduo"), 1);
+
+    // The icon that failed is asked for again, and takes its place when it comes.
+    serveIcon("/lost");
+    play("wait 31");
+    EXPECT_EQ(filled("AppView/xin").size(), 1U);
+    expectLinks(filled("AppView/gengduo/gengduo"), 2);
+    play("tap AppView/close\nwait 1");
+    expectLinks(filled("TuiChuView/gengduo"), 2);
+    EXPECT_EQ(filled("kuang_root").size(), 2U);
 }
 
 TEST_F(PromoScenario, TheShowWaitsForThePanel) {

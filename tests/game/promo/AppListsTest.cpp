@@ -2,9 +2,13 @@
 #include "game/data/DataManager.h"
 #include "game/promo/MoreGamesView.h"
 #include "game/promo/apps/AddMoreView.h"
+#include "game/promo/apps/AppAnswer.h"
 #include "play/PromoTest.h"
+#include "playtest/Commands.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 using namespace game;
 using testing::ElementsAre;
@@ -51,17 +55,54 @@ TEST_F(AppListsTest, AnAnswerWithoutAppsLeavesItsListWaiting) {
 }
 
 TEST_F(AppListsTest, OddEntriesArePassedOverAndEndlessListsCutShort) {
-    serveEntries(
-        kExitApps,
-        {"null", "[]", R"("text")", R"({"app_name": 3, "app_link": "a"})", entry(std::string(9999, 'n')),
-         R"({"app_id": "9", "app_name": "%s%n{}\u00e9", "app_link": "b", "app_image": []})", entry("bad\xFF", "")});
+    std::string caps = entry("caps");
+    caps.replace(caps.find("http://"), 7, "HTTP://");
+    serveEntries(kExitApps,
+                 {"null", "[]", R"("text")", R"({"app_name": 3, "app_link": "a"})", entry(std::string(9999, 'n')),
+                  R"({"app_id": "9", "app_name": "%s%n{}\u00e9", "app_link": "b", "app_image": []})",
+                  entry("bad\xFF", ""), caps});
     serveApps(kPopularApps, 20'000);
     begin();
     play("host setAppList\nback\nwait 1");
-    EXPECT_THAT(namesIn(kExitApps), ElementsAre("%s%n{}é", "bad\xFF"));
+    EXPECT_THAT(namesIn(kExitApps), ElementsAre("%s%n{}é", "bad\uFFFD", "caps"));
     EXPECT_EQ(kExitApps.apps()[0].app_id, 0);
-    play("expect text %s%n{}é/name %s%n{}é");
+    play("expect text %s%n{}é/name %s%n{}é\nexpect shown gengduo/bad\uFFFD");
     EXPECT_EQ(kPopularApps.apps().size(), AppManager::kMostApps);
+    // An address is on the web whatever case its scheme is written in.
+    const std::vector<Node*> pictures = filled("TuiChuView/gengduo");
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0]->name(), "caps");
+
+    // What the game tells of its nodes is text that a strict reader takes.
+    const playtest::Reply tree = playtest::execute(game(), "tree");
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(tree.json.c_str());
+    EXPECT_FALSE(document.HasParseError()) << rapidjson::GetParseError_En(document.GetParseError());
+}
+
+TEST(AppAnswer, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+    const std::string mark = "\uFFFD";
+    for (const auto& [sent, read] : std::vector<std::pair<std::string, std::string>>{
+             {"café 游戏 🎈", "café 游戏 🎈"},
+             {"a\xFF"
+              "b\xFE",
+              "a" + mark + "b" + mark},
+             {"\x80\xBF", mark + mark},                        // continuations without a lead
+             {"\xC0\xAF\xC1\x81", mark + mark + mark + mark},  // overlong
+             {"\xE6\xB8"
+              "a\xF0\x9F\x8E",
+              mark + "a" + mark},                                 // cut short
+             {"\xED\xA0\x80", mark + mark + mark},                // a surrogate
+             {"\xF4\x90\x80\x80", mark + mark + mark + mark}}) {  // past U+10FFFF
+        const std::vector<APP_TYPE> apps =
+            readApps(engine::format(R"({"data": {"apps": [{"app_name": "{}", "app_link": "{}", "app_image": "{}"}]}})",
+                                    sent, sent, sent),
+                     1);
+        ASSERT_EQ(apps.size(), 1U) << sent;
+        EXPECT_EQ(apps[0].app_name, read);
+        EXPECT_EQ(apps[0].app_link, read);
+        EXPECT_EQ(apps[0].app_image, read);
+    }
 }
 
 TEST_F(AppListsTest, AFailingServerIsAskedEverMoreSlowlyUntilItAnswers) {
@@ -73,10 +114,10 @@ TEST_F(AppListsTest, AFailingServerIsAskedEverMoreSlowlyUntilItAnswers) {
     EXPECT_THAT(early, testing::AllOf(testing::Ge(3), testing::Le(6)));
     EXPECT_EQ(requestsFor(pathOf(kExitApps)), early + 1);
 
-    // Now the list comes, but not yet its icons.
+    // Now the list comes, but not yet its icons: the app is shown bare meanwhile.
     serveApps(kExitApps, 1);
-    play("wait 30");
-    EXPECT_LE(requestsFor("/icon"), 7);
+    play("wait 30\nexpect shown TuiChuView/gengduo/tuichu0");
+    EXPECT_LE(requestsFor("/icon?tuichu0"), 7);
     EXPECT_TRUE(filled("TuiChuView/gengduo").empty());
     serveIcon();
     play("wait 31");

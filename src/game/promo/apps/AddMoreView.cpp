@@ -10,7 +10,9 @@ constexpr float kTouchDiameter = 150;
 }  // namespace
 
 AddMoreView::AddMoreView()
-    : PromoView({.list = kPopularApps, .otherList = &kNewApps, .pollTag = 1203, .recheckSeconds = 0.1f}) {}
+    // A hair smaller than the slot, so that no edge of an icon shows past its frame.
+    : PromoView(
+          {.list = kPopularApps, .otherList = &kNewApps, .pollTag = 1203, .recheckSeconds = 0.1f, .iconMargin = 1}) {}
 
 void AddMoreView::onRun() {
     loadUI("apps/add_more_anim_node.csb", ALIGN_NONE, SCALE_NONE);
@@ -33,9 +35,8 @@ void AddMoreView::addIcon() {
     if (kNewApps.count() > 0) PromoView::addIcon(ui("root").firstChild(), kNewApps, chance().below(kNewApps.count()));
 }
 
-void AddMoreView::onIconPlaced(Node& slot, const APP_TYPE& app, Sprite& icon, bool) {
-    // A hair smaller than the slot, so that no edge shows past its frame.
-    icon.setScale(slot.size().width / (icon.size().width + 1), slot.size().height / (icon.size().height + 1));
+void AddMoreView::onIconPlaced(Node& slot, const APP_TYPE& app, Sprite&, bool) {
+    showSlot(slot);
     slot.removeChild(kSpinnerName);
     slot.setName(app.app_name);
     setCaption(slot, shortName(app.app_name));

@@ -21,6 +21,7 @@ public:
 private:
     std::vector<Node*> slots() const override { return ui("root").children(); }
     void addIcon() override;
+    void onIconMissing(Node& slot, const APP_TYPE& /*app*/) override { showSlot(slot); }
     void onIconPlaced(Node& slot, const APP_TYPE& app, Sprite& icon, bool firstTry) override;
     void setCaption(const Node& slot, std::string_view text);
     void wobble();

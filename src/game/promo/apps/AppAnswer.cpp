@@ -10,9 +10,53 @@ namespace {
 constexpr std::size_t kLongestName = 256;
 constexpr std::size_t kLongestAddress = 4096;
 
+/// The number of bytes of the character that the byte begins, and the range of the byte after it, which keeps out
+/// overlong forms, surrogates and everything past U+10FFFF. No bytes for one that begins none.
+struct Lead {
+    std::size_t bytes = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Lead leadOf(unsigned char byte) {
+    if (byte < 0x80) return {1};
+    if (byte < 0xC2) return {};
+    if (byte < 0xE0) return {2};
+    if (byte == 0xE0) return {3, 0xA0};
+    if (byte == 0xED) return {3, 0x80, 0x9F};
+    if (byte < 0xF0) return {3};
+    if (byte == 0xF0) return {4, 0x90};
+    if (byte < 0xF4) return {4};
+    if (byte == 0xF4) return {4, 0x80, 0x8F};
+    return {};
+}
+
+/// The text with each piece that is not UTF-8 replaced by U+FFFD: a piece is as much of one character as is well
+/// formed, or a single byte.
+std::string validText(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Lead lead = leadOf(static_cast<unsigned char>(text[at]));
+        std::size_t good = 1;
+        for (; good < lead.bytes && at + good < text.size(); ++good) {
+            const auto byte = static_cast<unsigned char>(text[at + good]);
+            if (byte < (good == 1 ? lead.low : 0x80) || byte > (good == 1 ? lead.high : 0xBF)) break;
+        }
+        if (good == lead.bytes) {
+            valid += text.substr(at, good);
+        } else {
+            valid += "\xEF\xBF\xBD";
+        }
+        at += good;
+    }
+    return valid;
+}
+
 std::string textOf(const Json& entry, const char* name, std::size_t longest = kLongestAddress) {
     const Json& text = memberOf(entry, name);
-    return text.IsString() && text.GetStringLength() <= longest ? text.GetString() : "";
+    if (!text.IsString() || text.GetStringLength() > longest) return "";
+    return validText(text.GetString());
 }
 
 }  // namespace

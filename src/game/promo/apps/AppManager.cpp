@@ -22,7 +22,16 @@ constexpr int kAppsForSpreadBadges = 15;
 const std::string& server() { return Engine::current().settings().server; }
 std::string listTag(const AppList& list) { return format("http_{}_app", list.name); }
 std::string iconTag(const AppList& list, std::string_view name) { return format("{}_{}", list.name, name); }
-bool isWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+/// Whether the address names the web. Its scheme may be written in capitals.
+bool isWebAddress(std::string_view url) {
+    const auto sameLetter = [](char letter, char lower) {
+        return (letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter) == lower;
+    };
+    const auto startsWith = [&](std::string_view scheme) {
+        return url.size() >= scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, sameLetter);
+    };
+    return startsWith("http://") || startsWith("https://");
+}
 void logFailure(const HttpResponse& response) { logLine(format("http fail: {}", response.error)); }
 
 std::string packageOf(const APP_TYPE& app) {
@@ -119,25 +128,33 @@ void AppManager::requestIcon(const AppList& list, int index) {
     if (app.image || ishadValueFromVector(pngTags_, iconTag(list, app.app_name))) return;
     if (!isWebAddress(app.app_image)) return takeIcon(list, app.app_name, {});
     pngTags_.push_back(iconTag(list, app.app_name));
-    http().get(app.app_image, [this, &list, name = app.app_name](const HttpResponse& response) {
-        onResponseCallbackApp(list, name, response);
+    fetchIcon(list, app.app_name, app.app_image);
+}
+
+void AppManager::fetchIcon(const AppList& list, const std::string& name, const std::string& url) {
+    http().get(url, [this, &list, name, url](const HttpResponse& response) {
+        onResponseCallbackApp(list, name, url, response);
     });
 }
 
-void AppManager::onResponseCallbackApp(const AppList& list, const std::string& name, const HttpResponse& response) {
-    if (response.succeeded()) return takeIcon(list, name, assets().decode(response.body, kLargestIconSide));
+void AppManager::onResponseCallbackApp(const AppList& list, const std::string& name, const std::string& url,
+                                       const HttpResponse& response) {
+    if (response.succeeded()) return takeIcon(list, name, assets().decode(response.body, kLargestIconSide), true);
     logFailure(response);
-    // Asking again would not make it smaller.
-    if (response.tooLarge) return takeIcon(list, name, {});
-    std::erase(pngTags_, iconTag(list, name));
+    // The bare icon stands in, so that the views that show the app go on to the next.
+    takeIcon(list, name, {});
+    // Asking again would not make a body smaller. Any other failure is asked again at once, and stays asked for: the
+    // client holds each failure back for longer, so this never floods the server.
+    if (!response.tooLarge) fetchIcon(list, name, url);
 }
 
-void AppManager::takeIcon(const AppList& list, const std::string& name, Image icon) {
+void AppManager::takeIcon(const AppList& list, const std::string& name, Image icon, bool answered) {
     const TextureRef texture = Texture::of(std::move(icon));
     for (APP_TYPE& app : list.apps()) {
-        if (app.app_name != name || app.image) continue;
+        // A bare icon only gives way to one that shows something.
+        if (app.app_name != name || (app.image && (hasPicture(app.image) || !hasPicture(texture)))) continue;
         app.image = texture;
-        if (&list == &kExitApps) traceLine("http png success");
+        if (answered && &list == &kExitApps) traceLine("http png success");
     }
 }
 

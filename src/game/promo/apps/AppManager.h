@@ -19,13 +19,17 @@ struct APP_TYPE {
     std::string app_image;
     std::string ac_image2;
     std::string ac_image1;
-    /// None until the icon has come. An icon that is of no use has no size.
+    /// None until the icon has come or has failed. An icon that is of no use has no size, and one that failed to come
+    /// is bare like that until it comes; a view that shows a bare icon looks for the real one.
     TextureRef image;
 
     bool operator==(const APP_TYPE& other) const { return app_link == other.app_link; }
 };
 
 struct AppList;
+
+/// Whether an app's icon shows something: one that has not come, that failed or that is of no use does not.
+inline bool hasPicture(const TextureRef& icon) { return icon && icon->size().width > 0 && icon->size().height > 0; }
 
 /// Fetches three lists of other apps, and their icons, and keeps them for the rest of the run.
 class AppManager : public Singleton<AppManager> {
@@ -73,14 +77,18 @@ public:
 
 private:
     void onResponseCallback(const AppList& list, const HttpResponse& response);
-    void onResponseCallbackApp(const AppList& list, const std::string& name, const HttpResponse& response);
+    void fetchIcon(const AppList& list, const std::string& name, const std::string& url);
+    void onResponseCallbackApp(const AppList& list, const std::string& name, const std::string& url,
+                               const HttpResponse& response);
     void takeApp(const AppList& list, APP_TYPE app, const std::vector<std::string>& installed);
-    void takeIcon(const AppList& list, const std::string& name, Image icon);
+    /// Gives the icon to the apps of that name that have none, or only a bare one. `answered` when it was downloaded.
+    void takeIcon(const AppList& list, const std::string& name, Image icon, bool answered = false);
     void scatterBadges();
     void startIconDownloads();
     void requestNextIcon();
 
-    /// The icons and the lists that were asked for, and have not failed since.
+    /// The icons that were asked for, and are still asked for or came; the lists that were asked for, and have not
+    /// failed since.
     std::vector<std::string> pngTags_;
     std::vector<std::string> httpTags_;
 };

@@ -34,9 +34,10 @@ void AppView::onRun() {
     loadBackground("apps/apps_bj_heng.csb");
     auto& scroll = add<ScrollView>(windowSize(), ScrollView::Direction::Vertical);
     scroll.setName("scroll_view");
-    scroll.setBounces(false);
     Node& content =
         scroll.container().addChild(loadUI("apps/apps_heng.csb", ALIGN_TOP_CENTER, SCALE_FIT, kLowDesignSize));
+    scroll.setContentOffset(scroll.minOffset());
+    scroll.setBounces(false);
     closeNode_ = addChild(
         ReaderManager::getNodeFromStudio("apps/apps_heng_close.csb", ALIGN_TOP_LEFT, SCALE_FIT, kLowDesignSize));
     closeNode_->setX(closeNode_->position().x + safeAreaShift());
@@ -48,16 +49,27 @@ void AppView::onRun() {
     Sprite& spinner = addSpinner(content);
     spinner.setOpacity(kFaintOpacity);
     moveSpinner(spinner, ui("gundong/xin").firstChild());
+    const auto begin = [this] { hasLists() ? getHttp() : poll(); };
     if (isFirstPage()) {
         spinner.setVisible(false);
-        run(after(0.5f, [this, spinner = Weak(spinner)] {
+        run(after(0.5f, [spinner = Weak(spinner), begin] {
             if (spinner) spinner->setVisible(true);
-            fillWhenReady();
+            begin();
         }));
     } else {
-        fillWhenReady();
+        begin();
     }
     slideIn();
+}
+
+void AppView::getHttp() {
+    if (layoutPending_ && kPopularApps.isReady()) {
+        layoutPending_ = false;
+        layOut();
+    }
+    if (gengDuoPhase_ || !hasLists()) return;
+    stopPolling();
+    addXin();
 }
 
 ScrollView& AppView::scrollView() const { return child<ScrollView>("scroll_view"); }
@@ -73,11 +85,6 @@ void AppView::layOut() {
     scrollView().setContentSize({windowSize().width, windowSize().height + extra});
     getUINode()->setY(getUINode()->position().y + extra);
     scrollView().setContentOffset(scrollView().minOffset());
-}
-
-void AppView::addIcon() {
-    layOut();
-    addXin();
 }
 
 void AppView::addXin() {

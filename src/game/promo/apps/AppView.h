@@ -15,6 +15,8 @@ public:
     static AppView& create() { return make<AppView>(); }
 
     void onRun() override;
+    /// Lays the page out for the popular apps once they have come, and begins to fill it once the new ones have too.
+    void getHttp() override;
     bool onTouchBegan(const Touch& touch, Event& event) override;
     void onTouchMoved(const Touch& touch, Event& event) override;
     void onTouchEnded(const Touch& touch, Event& event) override;
@@ -28,7 +30,6 @@ private:
 
     /// The cells of the new row.
     std::vector<Node*> slots() const override { return ui("gundong/xin").children(); }
-    void addIcon() override;
     /// Fills the next cell of the new row.
     void addXin();
     /// Begins the wall.
@@ -46,6 +47,8 @@ private:
     void close();
 
     Weak<Node> closeNode_;
+    /// The height of the wall has not been laid out yet.
+    bool layoutPending_ = true;
     /// The row that is being filled, and how many of its cells are taken.
     int gengDuoRow_ = 0;
     int gengDuoCol_ = 0;

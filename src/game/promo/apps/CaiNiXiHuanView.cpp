@@ -2,6 +2,7 @@
 
 #include "game/app/host/SDKManager.h"
 #include "game/app/layers/MainLayer.h"
+#include "game/app/layers/UiLayer.h"
 #include "game/promo/apps/AppManager.h"
 #include "game/promo/apps/AppView.h"
 
@@ -40,6 +41,12 @@ void CaiNiXiHuanView::onEnter() {
     setName(kPanelName);
     SDKManager::getInstance().hideBanner();
     PromoView::onEnter();
+}
+
+void CaiNiXiHuanView::onExit() {
+    // The panel lives on the dialog layer, which is where it looks for the page and the exit dialog.
+    if (!holdsView(UiLayer::getInstance(), {kPageName, kExitName})) SDKManager::getInstance().showBanner();
+    PromoView::onExit();
 }
 
 bool CaiNiXiHuanView::onTouchBegan(const Touch& touch, Event&) {

@@ -21,7 +21,7 @@ private:
     static void setAllPaused(Node* node, bool paused);
 
     void onEnter() override;
-    void onExit() override { restoreBanner(); }
+    void onExit() override;
     std::vector<Node*> slots() const override { return ui("bg/kuang_root").children(); }
     void onIconMissing(Node& slot, const APP_TYPE& app) override;
     void onIconPlaced(Node& slot, const APP_TYPE& app, Sprite& icon, bool firstTry) override;

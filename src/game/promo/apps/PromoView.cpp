@@ -15,14 +15,21 @@ constexpr float kSlideSeconds = 0.5f;
 
 bool PromoView::hasLists() const { return plan_.list.isReady() && (!plan_.otherList || plan_.otherList->isReady()); }
 
-void PromoView::fillWhenReady() {
-    if (hasLists()) return PromoView::getHttp();
+void PromoView::fillWhenReady() { hasLists() ? fill() : poll(); }
+
+void PromoView::poll() {
     run(forever(after(kPollSeconds, [this] { getHttp(); })), plan_.pollTag);
 }
 
+void PromoView::stopPolling() { stopAction(plan_.pollTag); }
+
 void PromoView::getHttp() {
     if (!hasLists()) return;
-    stopAction(plan_.pollTag);
+    stopPolling();
+    fill();
+}
+
+void PromoView::fill() {
     appPool_.resize(plan_.list.apps().size());
     std::iota(appPool_.begin(), appPool_.end(), 0);
     addIcon();
@@ -52,14 +59,39 @@ void PromoView::addIcon(Node& slot, const AppList& list, int index, bool firstTr
         }));
     }
     auto& icon = slot.addChild(make<Sprite>(app.image), -1);
-    icon.setPosition(slot.size().centre());
-    icon.stretchTo(slot.size());
+    fitIcon(icon, slot);
+    if (!hasPicture(app.image)) awaitPicture(icon, list, index);
     onIconPlaced(slot, app, icon, firstTry);
 }
 
-void PromoView::showName(Node& slot, const APP_TYPE& app) {
+void PromoView::awaitPicture(Sprite& icon, const AppList& list, int index) {
+    constexpr int kAwaitTag = 1;
+    icon.run(forever(after(kPollSeconds,
+                           [this, icon = Weak(icon), &list, index] {
+                               const TextureRef& image = list.apps()[index].image;
+                               if (!icon || !hasPicture(image)) return;
+                               icon->setTexture(image);
+                               fitIcon(*icon, *icon->parent());
+                               icon->stopAction(kAwaitTag);
+                           })),
+             kAwaitTag);
+}
+
+void PromoView::fitIcon(Sprite& icon, const Node& slot) const {
+    icon.setPosition(slot.size().centre());
+    const Size picture = icon.size();
+    if (!hasPicture(icon.texture())) return;
+    icon.setScale(slot.size().width / (picture.width + plan_.iconMargin),
+                  slot.size().height / (picture.height + plan_.iconMargin));
+}
+
+void PromoView::showSlot(Node& slot) {
     slot.setVisible(true);
-    slot.setTint({});
+    slot.setTint(kWhite);
+}
+
+void PromoView::showName(Node& slot, const APP_TYPE& app) {
+    showSlot(slot);
     slot.setName(app.app_name);
     slot.child<Label>("name").setText(app.app_name);
 }
@@ -95,11 +127,13 @@ Action PromoView::slideOut(float side) {
 }
 
 void PromoView::restoreBanner() const {
-    const auto covers = [this](const Node* view) {
-        return view != this && (view->name() == kPageName || view->name() == kExitName || view->name() == kPanelName);
-    };
-    if (std::ranges::any_of(runningScene().children(), covers)) return;
-    if (std::ranges::none_of(UiLayer::getInstance().children(), covers)) SDKManager::getInstance().showBanner();
+    if (holdsView(runningScene(), {kPageName, kExitName, kPanelName})) return;
+    if (!holdsView(UiLayer::getInstance(), {kPanelName})) SDKManager::getInstance().showBanner();
+}
+
+bool PromoView::holdsView(const Node& holder, std::initializer_list<std::string_view> names) const {
+    return std::ranges::any_of(
+        holder.children(), [&](const Node* view) { return view != this && std::ranges::count(names, view->name()); });
 }
 
 }  // namespace game

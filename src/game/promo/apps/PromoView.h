@@ -31,6 +31,8 @@ protected:
         int pollTag;
         /// How soon it looks again for a missing icon.
         float recheckSeconds;
+        /// An icon is scaled to the slot's size over its own plus this.
+        float iconMargin = 0;
     };
 
     static constexpr std::string_view kSpinnerName = "app_loading";
@@ -40,8 +42,11 @@ protected:
     explicit PromoView(Plan plan) : plan_(plan) {}
 
     bool hasLists() const;
-    /// Calls `getHttp` now if the lists are there, and otherwise again and again until they are.
+    /// Begins to fill the slots now if the lists are there, and otherwise polls for them.
     void fillWhenReady();
+    /// Calls `getHttp` again and again, until it stops that.
+    void poll();
+    void stopPolling();
     /// The nodes that show apps, in the order in which they are filled.
     virtual std::vector<Node*> slots() const = 0;
     /// Takes the next slot, and draws an app for it.
@@ -52,7 +57,12 @@ protected:
     virtual void onIconMissing(Node& /*slot*/, const APP_TYPE&) {}
     /// Called when the icon fills the slot. It goes on to the next.
     virtual void onIconPlaced(Node& slot, const APP_TYPE& app, Sprite& icon, bool firstTry) = 0;
+    /// Lets a bare icon, whose download failed, give way to the real one once that comes.
+    void awaitPicture(Sprite& icon, const AppList& list, int index);
+    void fitIcon(Sprite& icon, const Node& slot) const;
 
+    /// Shows the slot with a white tint.
+    static void showSlot(Node& slot);
     /// Shows the slot, and gives the app's name to it and to its label.
     static void showName(Node& slot, const APP_TYPE& app);
     /// Has the host open the list's app that the slot is named after, and tells whether there is one.
@@ -67,6 +77,8 @@ protected:
     Action slideOut(float side);
     /// Brings the banner back, unless another of these views still covers the game.
     void restoreBanner() const;
+    /// Whether the node holds a view, other than this one, by one of those names.
+    bool holdsView(const Node& holder, std::initializer_list<std::string_view> names) const;
 
     /// False once the view has begun to close.
     bool touchEnabled = true;
@@ -74,6 +86,9 @@ protected:
     int slotCount = 0;
 
 private:
+    /// Puts every app of the list in the pool, and takes the first slot.
+    void fill();
+
     Plan plan_;
     std::vector<int> appPool_;
 };
