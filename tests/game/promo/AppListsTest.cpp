@@ -80,7 +80,7 @@ TEST_F(AppListsTest, OddEntriesArePassedOverAndEndlessListsCutShort) {
     EXPECT_FALSE(document.HasParseError()) << rapidjson::GetParseError_En(document.GetParseError());
 }
 
-TEST(AppAnswer, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
+TEST(AppAnswer, BytesOfNamesAndLinksThatAreNotUtf8ReadAsReplacementCharacters) {
     const std::string mark = "\uFFFD";
     for (const auto& [sent, read] : std::vector<std::pair<std::string, std::string>>{
              {"café 游戏 🎈", "café 游戏 🎈"},
@@ -101,7 +101,7 @@ TEST(AppAnswer, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
         ASSERT_EQ(apps.size(), 1U) << sent;
         EXPECT_EQ(apps[0].app_name, read);
         EXPECT_EQ(apps[0].app_link, read);
-        EXPECT_EQ(apps[0].app_image, read);
+        EXPECT_EQ(apps[0].app_image, sent);
     }
 }
 

@@ -55,8 +55,7 @@ std::string validText(std::string_view text) {
 
 std::string textOf(const Json& entry, const char* name, std::size_t longest = kLongestAddress) {
     const Json& text = memberOf(entry, name);
-    if (!text.IsString() || text.GetStringLength() > longest) return "";
-    return validText(text.GetString());
+    return text.IsString() && text.GetStringLength() <= longest ? text.GetString() : "";
 }
 
 }  // namespace
@@ -73,8 +72,8 @@ std::vector<APP_TYPE> readApps(std::string_view answer, std::size_t most) {
         if (apps.size() == most) break;
         const Json& id = memberOf(entry, "app_id");
         APP_TYPE app{.app_id = id.IsInt() ? id.GetInt() : 0,
-                     .app_name = textOf(entry, "app_name", kLongestName),
-                     .app_link = textOf(entry, "app_link"),
+                     .app_name = validText(textOf(entry, "app_name", kLongestName)),
+                     .app_link = validText(textOf(entry, "app_link")),
                      .app_image = textOf(entry, "app_image"),
                      .ac_image2 = textOf(entry, "ac_image2"),
                      .ac_image1 = textOf(entry, "ac_image1")};
