@@ -131,8 +131,8 @@ void PaiDuiZongJieView::addShuXing() {
 }
 
 void PaiDuiJianYingView::onRun() {
-    // Scaled by the window's height, as the stage is: a wide window sees more of the crowd, not a taller one over her.
-    loadUI("sp_csb/paidui_jianying.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_HEIGHT);
+    // The crowd spans the window's width, whatever its shape.
+    loadUI("sp_csb/paidui_jianying.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_WIDTH);
     addAction();
 }
 
