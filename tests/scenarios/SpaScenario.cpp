@@ -16,7 +16,6 @@ protected:
     Node& onGirl(std::string_view path) { return dynamic_cast<game::SpaView&>(shown("SpaView")).ui(path); }
 
     void turnPage() {
-        // The tray reaches past the edges of the window.
         const Rect tray = shown("SpaToolView/bg").worldBox().intersection(Rect::of(windowSize()));
         const Vec2 start = tray.centre() + tray.size().at({0.45f, 0});
         game().drag({start, start - tray.size().at({0.3f, 0})});
@@ -179,6 +178,23 @@ TEST_F(SpaScenario, AWholeVisitTreatsHerAndPaysOnce) {
                 "1");
         }
         play(format("shot spa_done_{}\ntap SpaTuiChuView/tuichu\nwait 2\nexpect scene 5", girl));
+    }
+}
+
+TEST_F(SpaScenario, TheTrayGrowsWithTheWindowButLeavesHerShouldersInView) {
+    for (const Size window : {Size{1024, 768}, Size{1680, 720}, Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        prepare({.size = window});
+        resume();
+        enter();
+        const Rect body = onGirl("shenti").worldBox();
+        for (int page = 1; page <= 8; ++page, turnPage()) {
+            for (const Node* tool : shown(format("SpaToolView/tool{}", page)).children()) {
+                const Rect box = tool->worldBox();
+                EXPECT_EQ(box.intersection(Rect::of(windowSize())), box) << tool->name();
+                EXPECT_LT(box.top(), body.top() - body.height / 4) << tool->name();
+            }
+        }
     }
 }
 

@@ -26,7 +26,7 @@ bool drawsOnMask(const Tool& tool) { return tool.work == paintMask || tool.work 
 }  // namespace
 
 void SpaToolView::onRun() {
-    loadUI("sp_csb/spa_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FIT);
+    loadUI("sp_csb/spa_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_WIDTH);
     setMaxPage(kPages);
     initPage(false);
 }
