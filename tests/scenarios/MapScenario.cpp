@@ -1,23 +1,32 @@
 #include "game/framework/lists/ListView.h"
 #include "play/EconomyTest.h"
 
+#include <array>
+
 using engine::format;
 
 namespace {
 
 using MapScenario = EconomyTest;
 
-TEST_F(MapScenario, EveryPlaceLeadsToItsSceneInEveryWindow) {
-    for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1680, 720}}) {
+TEST_F(MapScenario, EverySignCanBeScrolledClearOfTheHudAndLeadsToItsPlaceInEveryWindow) {
+    constexpr std::array kSigns{"jia", "pelmarin", "chongwu", "hua", "zhuangshi", "huzhuang", "spa", "gongzuo"};
+    for (const engine::Size window :
+         {engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{1680, 720}, engine::Size{2520, 1080}}) {
         for (int place = 1; place <= 8; ++place) {
             SCOPED_TRACE(format("place {}, {} wide", place, static_cast<int>(window.width)));
             prepare({.size = window});
             resume();
-            // The second tap comes too late to count.
-            play(format("tap step#{}\ntap step#{}\nwait 1.3\nexpect scene 5", place, place % 8 + 1));
-            play(format("wait 3\nexpect scene {}", place + 5));
+            const char* sign = kSigns.at(static_cast<std::size_t>(place - 1));
+            play(format("reveal {}_en\ntap {}_en\nwait 1.3\nexpect scene 5\nwait 3\nexpect scene {}", sign, sign,
+                        place + 5));
         }
     }
+}
+
+TEST_F(MapScenario, ASecondTapComesTooLateToCount) {
+    resume();
+    play("tap step#4\ntap step#1\nwait 4.3\nexpect scene 9");
 }
 
 TEST_F(MapScenario, AButtonHeldThroughTheCurtainOpensNothingOverTheSpa) {

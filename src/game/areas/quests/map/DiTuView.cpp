@@ -46,13 +46,10 @@ void DiTuView::onRun() {
 }
 
 void DiTuView::spreadMap() {
-    Layout& map = ReaderManager::getActionNodeFromStudio("sp_csb/ditu.csb", ALIGN_NONE, SCALE_NONE, true);
+    Layout& map = ReaderManager::getActionNodeFromStudio("sp_csb/ditu.csb", ALIGN_NONE, SCALE_COVER, true);
     setUINode(&map);
-    // At the HUD's scale, so that a wide window shows more of the land rather than enlarging its middle under the
-    // HUD; only a window wider than the land enlarges it.
-    const Vec2 land = ui("end").position() - ui("start").position();
-    map.setScale(std::max(ScreenManager::getScreenSmallScale(), ScreenManager::getScreenBigScale({land.x, land.y})));
-    const Size content{land.x * map.scaleX(), land.y * map.scaleY()};
+    const Vec2 span = (ui("end").position() - ui("start").position()) * ScreenManager::getScreenBigScale();
+    const Size content{span.x, span.y};
     addBgView(windowSize(), content, map, BGLIST_BOTH);
     scrollView()->setContentOffset(windowSize().centre() - content.centre());
 }
