@@ -47,14 +47,20 @@ TEST_F(KeepsakesTest, TheAlbumEnlargesOnlyCardsThatWereUnlocked) {
             expect not shown CollectionView)");
 }
 
-TEST_F(KeepsakesTest, TheCoverBehindAnEnlargedCardFillsASmallWindow) {
-    prepare({.size = {800, 480}});
-    play("set collection1_open true");
-    start();
-    open<CollectionView>();
-    play("tap card#1");
-    const Rect window = Rect::of(windowSize());
-    EXPECT_EQ(shown("huiceng").worldBox().intersection(window), window);
+TEST_F(KeepsakesTest, AnEnlargedCardComesOverTheLeftPageBeforeACoverThatFillsTheWindow) {
+    for (const Size window : {Size{800, 480}, Size{1024, 768}, Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        prepare({.size = window});
+        play("set collection9_open true");
+        start();
+        open<CollectionView>();
+        play("tap card#9\nwait 0.6\nshot album-enlarged");
+        const Node& album = *shown("selectView").parent();
+        EXPECT_LT((shown("selectView").worldPosition() - album.toWorld({340, 440})).length(), 0.5f);
+        EXPECT_LT((shown("huiceng").worldPosition() - album.toWorld({340, 512})).length(), 0.5f);
+        const Rect whole = Rect::of(windowSize());
+        EXPECT_EQ(shown("huiceng").worldBox().intersection(whole), whole);
+    }
 }
 
 TEST_F(KeepsakesTest, ANewCardFliesToTheSettingsBarAndLetsTouchesThrough) {

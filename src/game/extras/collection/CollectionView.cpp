@@ -12,8 +12,9 @@ constexpr std::string_view kCard = "card";
 constexpr std::string_view kCopy = "selectView";
 constexpr std::string_view kCover = "huiceng";
 constexpr float kZoomSeconds = 0.5f;
-/// Where an enlarged card is shown: over the album's spine, below its title.
-constexpr Vec2 kZoomedPlace{512, 354};
+/// Where an enlarged card is shown, over the left-hand page, and the middle of the grey cover behind it.
+constexpr Vec2 kZoomedPlace{340, 440};
+constexpr Vec2 kCoverPlace{340, 512};
 constexpr int kSparkles = 2;
 
 void addSparkles(const std::vector<Node*>& cards) {
@@ -63,8 +64,12 @@ void CollectionView::enlarge(Sprite& card) {
     Node& album = *getUINode();
     auto& cover = album.add<Sprite>("hui.png");
     cover.setName(kCover);
-    cover.setPosition(kDesignSize.centre());
-    cover.stretchTo(windowSize() * (2 / album.scaleX()));
+    cover.setPosition(kCoverPlace);
+    // Twice the window, shrunk once more by the album's own scale.
+    cover.stretchTo({2 * windowSize().width * album.scaleX(), 2 * windowSize().height * album.scaleY()});
+    // A small window shrinks the album so far that this leaves its edges bare: there the cover is twice the window.
+    if (const Rect window = Rect::of(windowSize()); cover.worldBox().intersection(window) != window)
+        cover.stretchTo(windowSize() * (2 / album.scaleX()));
 
     card.setVisible(false);
     auto& copy = album.add<Sprite>(card.image());
