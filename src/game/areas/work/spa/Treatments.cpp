@@ -22,8 +22,6 @@ enum Reach : int { kPoint = 0, kNear = 50, kWide = 100 };
 
 bool isWaiting(const Node& spot) { return spot.opacity() <= kWaiting; }
 bool isApplied(const Node& spot) { return spot.opacity() == kApplied; }
-/// A running drop fades to the opacity of a waiting one, and must not start again from where it has run to.
-bool isStillAndWaiting(const Node& drop) { return isWaiting(drop) && drop.actionCount() == 0; }
 bool isUndried(const Node& drop) { return drop.tag() >= 1; }
 
 bool touches(const Stroke& stroke, const Node& node, Reach reach = kPoint) {
@@ -69,7 +67,7 @@ void rinseBack(Node& foam) {
 
 /// Every other drop, by chance, keeps running down.
 void wet(const Stroke& stroke, std::string_view group) {
-    for (Node* drop : touched(stroke, group, isStillAndWaiting)) {
+    for (Node* drop : touched(stroke, group, isWaiting)) {
         drop->setOpacity(kApplied);
         if (chance().below(2) != 0) continue;
         drop->run(forever(sequence(call([](Node& running) { running.setOpacity(kApplied); }), place(drop->position()),
