@@ -13,6 +13,20 @@ protected:
         play("tap ZhuUIView/shoucang\nwait 1.5");
     }
 
+    /// The first of the seven pairs of the shoe boutique, and then the three head ornaments of the wedding boutique.
+    static std::string wishing(int wishes) {
+        std::string stored;
+        for (int wish = 0; wish < wishes; ++wish) {
+            stored += format("set goumai_icon_{}_id_{}_yanse_0_shoucang true\n",
+                             wish < 7 ? "xie_xie" : "langman_toushi", wish % 7 + 1);
+        }
+        return stored;
+    }
+    static std::string where(const engine::Node& node) {
+        const engine::Vec2 middle = node.worldBox().centre();
+        return format("{} {}", static_cast<int>(middle.x), static_cast<int>(middle.y));
+    }
+
     static constexpr std::string_view kDress = "goumai_icon_langman_yifu_id_1_yanse_1";
 };
 
@@ -64,34 +78,41 @@ TEST_F(EconomyScenario, ExactlyEnoughBuysAFavouriteForGood) {
     play(format("expect stored {}_open true\nexpect stored {}_shoucang false", kDress, kDress));
 }
 
-TEST_F(EconomyScenario, FewFavouritesLeaveAFullListWhosePlacesWaitForMore) {
-    for (const auto& [wishes, columns] : {std::pair{0, 0}, {1, 4}, {9, 5}}) {
+TEST_F(EconomyScenario, TheFavouritesStandTwoToAColumnAndAStruckOneLeavesItsPlaceEmpty) {
+    for (const auto& [wishes, columns] : {std::pair{0, 0}, {1, 1}, {3, 2}, {9, 5}}) {
         SCOPED_TRACE(wishes);
-        std::string stored;
-        // The shoe boutique has seven pairs, and the wedding boutique three head ornaments.
-        for (int wish = 0; wish < wishes; ++wish) {
-            stored += format("set goumai_icon_{}_id_{}_yanse_0_shoucang true\n",
-                             wish < 7 ? "xie_xie" : "langman_toushi", wish % 7 + 1);
-        }
         prepare({});
-        resume(stored);
+        resume(wishing(wishes));
         play(format("tap ZhuUIView/shoucang\nwait 1.5\nexpect {} shown ShouCangView/empty", wishes ? "not" : ""));
         const auto& cells = shown("ShouCangView").as<game::ShouCangView>()->cells();
         ASSERT_EQ(std::ssize(cells), columns);
-        int waiting = 0;
+        int place = 0;
         for (const auto& cell : cells) {
-            for (engine::Node* slot : cell->ui("shoucang").children()) {
-                const bool free = slot->child("kong").isVisible();
-                EXPECT_NE(free, slot->child("jiage").isVisible());
-                waiting += free;
-            }
+            EXPECT_EQ(cell->size(), (engine::Size{190, 544}));
+            for (engine::Node* slot : cell->ui("shoucang").children()) EXPECT_EQ(slot->isVisible(), place++ < wishes);
         }
-        EXPECT_EQ(waiting, 2 * columns - wishes);
-        if (wishes != 1) continue;
-        // A favourite struck off leaves its place waiting too.
-        play("tap ShouCangView/shanchu\nexpect not shown ShouCangView/jiage");
-        EXPECT_TRUE(cells.front()->ui("shoucang").firstChild().child("kong").isVisible());
+        if (wishes != 3) continue;
+        const engine::Node& first = cells.front()->ui("shoucang").firstChild();
+        play(format("tap {}\nexpect stored goumai_icon_xie_xie_id_1_yanse_0_shoucang false",
+                    where(first.child("shanchu"))));
+        EXPECT_FALSE(first.isVisible());
+        EXPECT_TRUE(cells.front()->ui("shoucang").findByTag(2)->isVisible());
     }
+}
+
+TEST_F(EconomyScenario, AStruckFavouriteStaysOutOfReachWhenItsNeighbourIsBought) {
+    resume("set jinbi 10000\n" + wishing(2));
+    play("tap ZhuUIView/shoucang\nwait 1.5");
+    const std::string struckBuy = where(shown("ShouCangView/slot#1/goumai"));
+    play(format(R"(
+        tap ShouCangView/slot#1/shanchu
+        tap ShouCangView/slot#2/goumai
+        expect stored goumai_icon_xie_xie_id_2_yanse_0_open true
+        expect not shown ShouCangView/goumai
+        tap {}
+        wait 1
+        expect stored goumai_icon_xie_xie_id_1_yanse_0_open false)",
+                struckBuy));
 }
 
 TEST_F(EconomyScenario, OneCoinTooFewOffersAVideoThatPaysOnce) {

@@ -8,15 +8,7 @@
 namespace game {
 
 namespace {
-
-/// Four columns fill the list's well from side to side.
-constexpr Size kCellSize{210, 544};
-
-/// A slot without a favourite shows only the place that waits for one.
-void leaveEmpty(const Node& slot) {
-    for (Node* part : slot.children()) part->setVisible(part->name() == "kong");
-}
-
+constexpr Size kCellSize{190, 544};
 }  // namespace
 
 void ShouCangIconView::addIcon() {
@@ -31,10 +23,8 @@ void ShouCangIconView::addJiaGe() {
     WuPinManager& goods = WuPinManager::getInstance();
     for (Node* slot : slots()) {
         const SHOUCANG_TYPE* entry = entryOf(*slot);
-        if (!entry) {
-            leaveEmpty(*slot);
-            continue;
-        }
+        slot->setVisible(entry != nullptr);
+        if (!entry) continue;
         showItemOnCard(*slot, entry->name, entry->id, entry->yanSe);
         slot->child("jiage").firstChild<NumberLabel>().setNumber(goods.getWuPin(entry->name, entry->id).jiaGe);
     }
@@ -43,7 +33,7 @@ void ShouCangIconView::addJiaGe() {
 void ShouCangIconView::addGouMai() {
     for (Node* slot : slots()) {
         const SHOUCANG_TYPE* entry = entryOf(*slot);
-        if (!entry) continue;
+        if (!entry || !slot->isVisible()) continue;
         const bool soldOut = WuPinManager::getInstance().getWuPin(entry->name, entry->id).shouWan;
         const bool owned = GouMaiManager::getInstance().getGouMai(entry->name, entry->id, entry->yanSe).open;
         slot->child("goumai").setVisible(!soldOut && !owned);
@@ -57,19 +47,23 @@ void ShouCangIconView::onClick(Vec2 location) {
         if (Node& strike = slot->child("shanchu"); getIsClickNode(&strike, location)) {
             EffectManager::getInstance().playToFlatToInit(strike);
             ShouCangManager::getInstance().removeShouCang(entry->name, entry->id, entry->yanSe);
-            leaveEmpty(*slot);
+            slot->setVisible(false);
+            list().changeList();
         } else if (Node& buy = slot->child("goumai"); getIsClickNode(&buy, location)) {
             EffectManager::getInstance().playToFlatToInit(buy);
-            GouMaiManager::getInstance().addGouMai(entry->name, entry->id, entry->yanSe, nullptr);
-            addGouMai();
+            GouMaiManager& purchases = GouMaiManager::getInstance();
+            purchases.addGouMai(entry->name, entry->id, entry->yanSe, nullptr);
+            if (purchases.getGouMai(entry->name, entry->id, entry->yanSe).open) buy.setVisible(false);
+            list().changeList();
         }
     }
 }
 
+ShouCangView& ShouCangIconView::list() const { return *getListView()->as<ShouCangView>(); }
+
 const SHOUCANG_TYPE* ShouCangIconView::entryOf(const Node& slot) const {
-    const auto* list = getListView() ? getListView()->as<ShouCangView>() : nullptr;
     const auto index = static_cast<std::size_t>((getIconNum() - 1) * kSlots + slot.tag() - 1);
-    return list && index < list->entries().size() ? &list->entries()[index] : nullptr;
+    return index < list().entries().size() ? &list().entries()[index] : nullptr;
 }
 
 }  // namespace game

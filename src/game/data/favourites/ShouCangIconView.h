@@ -5,6 +5,7 @@
 namespace game {
 
 struct SHOUCANG_TYPE;
+class ShouCangView;
 
 /// A column of two favourites; its icon number is its place in the list, from 1.
 class ShouCangIconView final : public ListIconView {
@@ -13,15 +14,16 @@ public:
 
     /// Builds the cell.
     void addIcon();
-    /// Shows each favourite's picture, price, colour and styles, and an empty place in a slot that has none.
+    /// Shows each favourite's picture, price, colour and styles, and hides a slot that has none.
     void addJiaGe();
-    /// Shows the buy buttons of what can be bought.
+    /// Shows the buy buttons of the slots shown that hold what can still be bought.
     void addGouMai();
     /// Strikes or buys the favourite whose button the touch is on.
     void onClick(Vec2 location) override;
 
 private:
     std::vector<Node*> slots() const { return ui("shoucang").children(); }
+    ShouCangView& list() const;
     const SHOUCANG_TYPE* entryOf(const Node& slot) const;
 };
 

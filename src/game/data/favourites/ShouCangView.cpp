@@ -7,11 +7,6 @@
 
 namespace game {
 
-namespace {
-/// However few favourites there are, the well is full: the places still free wait for more.
-constexpr std::size_t kFullWell = 4;
-}  // namespace
-
 void ShouCangView::onRun() {
     addGrayLayer();
     Node& layout = loadDialog("sp_csb/shoucang.csb");
@@ -25,10 +20,7 @@ void ShouCangView::addList() {
     entries_.clear();
     std::ranges::copy_if(ShouCangManager::getInstance(), std::back_inserter(entries_), &SHOUCANG_TYPE::shouCang);
     Cells pairs;
-    const std::size_t columns =
-        entries_.empty()
-            ? 0
-            : std::max(kFullWell, (entries_.size() + ShouCangIconView::kSlots - 1) / ShouCangIconView::kSlots);
+    const std::size_t columns = (entries_.size() + ShouCangIconView::kSlots - 1) / ShouCangIconView::kSlots;
     while (pairs.size() < columns) {
         auto& cell = make<ShouCangIconView>();
         pairs.emplace_back(cell);

@@ -10,7 +10,7 @@ class ShouCangView final : public HudListView {
 public:
     void onRun() override;
     bool onTouchBegan(const Touch& touch, Event& event) override;
-    /// Builds a cell for every two favourites, and at least a wellful of cells while there is any.
+    /// Builds a cell for every two favourites.
     void addList();
     /// The favourites as they were when the list opened.
     const std::vector<SHOUCANG_TYPE>& entries() const { return entries_; }
