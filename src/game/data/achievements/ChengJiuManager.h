@@ -16,6 +16,8 @@ struct CHENGJIU_TYPE {
 
     /// Whether its reward is waiting. The achievements for saving up go by the coins that she has at this moment.
     bool isClaimable() const;
+    /// Whether its reward is waiting by its progress alone, which never moves for those for saving up.
+    bool isDone() const { return !lingQu && current >= target; }
 };
 
 /// The achievements: their progress, and which rewards have been claimed.

@@ -34,7 +34,8 @@ void ChengJiuView::addList() {
     }
     addIconView(std::move(rows), LIST_VERTICAL);
 
-    const auto earned = std::ranges::find_if(achievements, &CHENGJIU_TYPE::isClaimable);
+    // The list opens at the first deed done, whatever the coins in hand.
+    const auto earned = std::ranges::find_if(achievements, &CHENGJIU_TYPE::isDone);
     if (earned == achievements.end() || earned->id <= kRowsInView) return playEndSlideStart();
     playStartSlideNum(static_cast<float>(earned->id - kRowsInView) / kScrollSteps);
 }
