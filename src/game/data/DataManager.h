@@ -5,11 +5,32 @@
 
 #include <vector>
 
+/// A field with its virtual `getName` and `setName`, and its value at the start.
+#define DATA_PROPERTY(Type, Name, ...)                                 \
+private:                                                               \
+    Type Name##_{__VA_ARGS__};                                         \
+                                                                       \
+public:                                                                \
+    virtual Type get##Name() const { return Name##_; }                 \
+    virtual void set##Name(Type value) { Name##_ = std::move(value); } \
+    static_assert(true)
+
+/// A flag, false at the start, whose setter keeps only the lowest bit of what it is given.
+#define DATA_FLAG(Name)                                               \
+private:                                                              \
+    bool Name##_ = false;                                             \
+                                                                      \
+public:                                                               \
+    virtual bool get##Name() const { return Name##_; }                \
+    virtual void set##Name(int value) { Name##_ = (value & 1) != 0; } \
+    static_assert(true)
+
 namespace game {
 
 /// The choices of the running game that several areas share. Only the chosen girl outlives the run.
 /// An item is named by its number within its category and a colour by its code; 0 means none.
-class DataManager : public Singleton<DataManager> {
+/// The accessors are virtual, one after the other in the order of the fields.
+class DataManager final : public Singleton<DataManager> {
 public:
     /// The pieces of the text between the delimiters, empty ones too, except at the very end.
     static std::vector<std::string> getStringVector(std::string_view text, std::string_view delimiter);
@@ -17,142 +38,153 @@ public:
     // The run.
 
     /// The title screen has been reached, and the game's cycles are running.
-    GAME_PROPERTY(bool, FirstHome);
+    DATA_FLAG(FirstHome);
     /// Nothing sets or reads it.
-    GAME_PROPERTY(bool, IsCommon);
+    DATA_FLAG(IsCommon);
     /// How many popups are open.
-    GAME_PROPERTY(int, SUIView_index);
+    DATA_PROPERTY(int, SUIView_index);
     /// All three lists of promoted apps have arrived.
-    GAME_PROPERTY(bool, ISAPPQUEST);
-    /// A new game has begun, and the world map has yet to hand over the first coins.
-    GAME_PROPERTY(bool, XuanZeJinBi);
-    /// Shops opened since the last interstitial.
-    GAME_PROPERTY(int, BuXingJieGuangGao);
-    /// Renovation pages opened since the last interstitial.
-    GAME_PROPERTY(int, ZhuangXiuGuangGao);
-    /// The host has an interstitial ready.
-    GAME_PROPERTY(bool, InterstitialSuccess);
-    /// The packages that are installed on the device.
-    GAME_PROPERTY(std::vector<std::string>, AppList);
+    DATA_FLAG(ISAPPQUEST);
 
-    // The girl and her make-up.
+    // Her make-up.
 
-    /// Which of the three girls was chosen; 0 before the choice.
-    GAME_PROPERTY(int, XuanZeJueSe);
-    /// The picture of her face as she last left the make-up studio, which is kept alive here.
-    RenderTexture* getSaveFace() const { return saveFace_.get(); }
-    void setSaveFace(RenderTexture* face) { saveFace_ = face; }
-    GAME_PROPERTY(int, HuaZhuangMeiMao, 1);   ///< eyebrows
-    GAME_PROPERTY(int, HuaZhuangYanYing, 1);  ///< eyeshadow
-    GAME_PROPERTY(int, HuaZhuangYanXian, 1);  ///< eyeliner
-    GAME_PROPERTY(int, HuaZhuangJieMao, 1);   ///< eyelashes
-    GAME_PROPERTY(int, HuaZhuangSaiHong, 1);  ///< blush
-    GAME_PROPERTY(int, HuaZhuangKouHong, 1);  ///< lipstick
-    GAME_PROPERTY(int, ZhuangBanYanJing, 1);  ///< eyes
+    DATA_PROPERTY(int, HuaZhuangMeiMao, 1);   ///< eyebrows
+    DATA_PROPERTY(int, HuaZhuangYanYing, 1);  ///< eyeshadow
+    DATA_PROPERTY(int, HuaZhuangYanXian, 1);  ///< eyeliner
+    DATA_PROPERTY(int, HuaZhuangJieMao, 1);   ///< eyelashes
+    DATA_PROPERTY(int, HuaZhuangSaiHong, 1);  ///< blush
+    DATA_PROPERTY(int, HuaZhuangKouHong, 1);  ///< lipstick
+    DATA_PROPERTY(int, ZhuangBanYanJing, 1);  ///< eyes
 
     // The base outfit. Its earrings and necklace are what she tries on at the jeweller's.
 
-    GAME_PROPERTY(int, ZhuangBanTouFa, 1);         ///< hair
-    GAME_PROPERTY(int, ZhuangBanTouShi);           ///< head ornament
-    GAME_PROPERTY(int, ZhuangBanErHuan);           ///< earrings
-    GAME_PROPERTY(int, ZhuangBanXiangLian);        ///< necklace
-    GAME_PROPERTY(int, ZhuangBanXieZi, 1);         ///< shoes
-    GAME_PROPERTY(int, ZhuangBanWaZi);             ///< socks
-    GAME_PROPERTY(int, ZhuangBanShouChi);          ///< hand-held item
-    GAME_PROPERTY(int, ZhuangBanShangYi);          ///< top
-    GAME_PROPERTY(int, ZhuangBanXiaYi);            ///< bottom
-    GAME_PROPERTY(int, ZhuangBanLianYiQun, 4);     ///< dress
-    GAME_PROPERTY(int, ZhuangBanWeiJin);           ///< scarf
-    GAME_PROPERTY(int, ZhuangBanTouSha, 1);        ///< veil
-    GAME_PROPERTY(int, ZhuangBanShouTao, 1);       ///< gloves
-    GAME_PROPERTY(int, ZhuangBanWaiTao);           ///< coat
-    GAME_PROPERTY(int, ZhuangBanXieBeiBao);        ///< cross-body bag
-    GAME_PROPERTY(int, ZhuangBanShiShangShouBao);  ///< fashion handbag
-    GAME_PROPERTY(int, ZhuangBanDaPaiPiBao);       ///< designer bag
-    GAME_PROPERTY(int, ZhuangBanShouZhuo);         ///< bracelet
-    GAME_PROPERTY(int, ZhuangBanMoJing);           ///< sunglasses
-    GAME_PROPERTY(int, ZhuangBanGaoGenXie);        ///< high heels
-    GAME_PROPERTY(int, ZhuangBanLiangXie);         ///< sandals
-    GAME_PROPERTY(int, ZhuangBanYunDongXie);       ///< sports shoes
-    GAME_PROPERTY(int, ZhuangBanXueZi);            ///< boots
+    DATA_PROPERTY(int, ZhuangBanTouFa, 1);         ///< hair
+    DATA_PROPERTY(int, ZhuangBanTouShi);           ///< head ornament
+    DATA_PROPERTY(int, ZhuangBanErHuan);           ///< earrings
+    DATA_PROPERTY(int, ZhuangBanXiangLian);        ///< necklace
+    DATA_PROPERTY(int, ZhuangBanXieZi, 1);         ///< shoes
+    DATA_PROPERTY(int, ZhuangBanWaZi);             ///< socks
+    DATA_PROPERTY(int, ZhuangBanShouChi);          ///< hand-held item
+    DATA_PROPERTY(int, ZhuangBanShangYi);          ///< top
+    DATA_PROPERTY(int, ZhuangBanXiaYi);            ///< bottom
+    DATA_PROPERTY(int, ZhuangBanLianYiQun, 4);     ///< dress
+    DATA_PROPERTY(int, ZhuangBanWeiJin);           ///< scarf
+    DATA_PROPERTY(int, ZhuangBanTouSha, 1);        ///< veil
+    DATA_PROPERTY(int, ZhuangBanShouTao, 1);       ///< gloves
+    DATA_PROPERTY(int, ZhuangBanWaiTao);           ///< coat
+    DATA_PROPERTY(int, ZhuangBanXieBeiBao);        ///< cross-body bag
+    DATA_PROPERTY(int, ZhuangBanShiShangShouBao);  ///< fashion handbag
+    DATA_PROPERTY(int, ZhuangBanDaPaiPiBao);       ///< designer bag
+    DATA_PROPERTY(int, ZhuangBanShouZhuo);         ///< bracelet
+    DATA_PROPERTY(int, ZhuangBanMoJing);           ///< sunglasses
+    DATA_PROPERTY(int, ZhuangBanGaoGenXie);        ///< high heels
+    DATA_PROPERTY(int, ZhuangBanLiangXie);         ///< sandals
+    DATA_PROPERTY(int, ZhuangBanYunDongXie);       ///< sports shoes
+    DATA_PROPERTY(int, ZhuangBanXueZi);            ///< boots
 
-    // The cooking games: what the customer orders (XuQiu), and what the player picks (XuanZe).
+    // The girl.
 
-    GAME_PROPERTY(int, XuQiuBeiZi_bingjiling);     ///< cup
-    GAME_PROPERTY(int, XuQiuNaiYou_bingjiling);    ///< cream
-    GAME_PROPERTY(int, XuQiuJiang_bingjiling);     ///< sauce
-    GAME_PROPERTY(int, XuQiuBingGan_bingjiling);   ///< biscuit
-    GAME_PROPERTY(int, XuanZeBeiZi_bingjiling);    ///< cup
-    GAME_PROPERTY(int, XuanZeNaiYou_bingjiling);   ///< cream
-    GAME_PROPERTY(int, XuanZeJiang_bingjiling);    ///< sauce
-    GAME_PROPERTY(int, XuanZeBingGan_bingjiling);  ///< biscuit
-    GAME_PROPERTY(int, XuQiuHanBao_hanbao);        ///< bun
-    GAME_PROPERTY(int, XuQiuShuCai_hanbao);        ///< vegetable
-    GAME_PROPERTY(int, XuQiuRou_hanbao);           ///< meat
-    GAME_PROPERTY(int, XuQiuJiang_hanbao);         ///< sauce
-    GAME_PROPERTY(int, XuQiuYinLiao_hanbao);       ///< drink
-    GAME_PROPERTY(int, XuanZeHanBao_hanbao);       ///< bun
-    GAME_PROPERTY(int, XuanZeShuCai_hanbao);       ///< vegetable
-    GAME_PROPERTY(int, XuanZeRou_hanbao);          ///< meat
-    GAME_PROPERTY(int, XuanZeJiang_hanbao);        ///< sauce
-    GAME_PROPERTY(int, XuanZeYinLiao_hanbao);      ///< drink
-
-    // Her home.
-
-    GAME_PROPERTY(int, Qiang, 1);               ///< wall
-    GAME_PROPERTY(int, GuiZi);                  ///< wardrobe
-    GAME_PROPERTY(int, DiTan);                  ///< rug
-    GAME_PROPERTY(int, ShaFa);                  ///< sofa
-    GAME_PROPERTY(int, Deng);                   ///< lamp
-    GAME_PROPERTY(int, ChuangTouGui);           ///< bedside table
-    GAME_PROPERTY(int, JiaZi);                  ///< shelf
-    GAME_PROPERTY(int, ShaFaYanSe, 7);          ///< colour of the sofa
-    GAME_PROPERTY(int, GuiZiYanSe, 6);          ///< colour of the wardrobe
-    GAME_PROPERTY(int, ChuangTouGuiYanSe, 11);  ///< colour of the bedside table
-    GAME_PROPERTY(int, JiaZiYanSe, 3);          ///< colour of the shelf
-    GAME_PROPERTY(int, ChongWu);                ///< pet
-
-    // What she wears from the street's shops; `kOutfitSlots` pairs each with its category.
-
-    GAME_PROPERTY(int, LianYiQun_langman);      ///< wedding dress
-    GAME_PROPERTY(int, PengHua);                ///< bouquet
-    GAME_PROPERTY(int, ShouTao);                ///< gloves
-    GAME_PROPERTY(int, TouSha);                 ///< veil
-    GAME_PROPERTY(int, touFa);                  ///< hair
-    GAME_PROPERTY(int, TouShi_langman);         ///< headwear
-    GAME_PROPERTY(int, MaoZi_liangshuang);      ///< hat
-    GAME_PROPERTY(int, ShangYi_liangshuang);    ///< top
-    GAME_PROPERTY(int, XiaYi_liangshuang);      ///< bottom
-    GAME_PROPERTY(int, LianYiQun_liangshuang);  ///< dress
-    GAME_PROPERTY(int, YanJing);                ///< glasses
-    GAME_PROPERTY(int, San);                    ///< umbrella
-    GAME_PROPERTY(int, HuWan);                  ///< wristband
-    GAME_PROPERTY(int, Qiu);                    ///< ball
-    GAME_PROPERTY(int, MaoZi_yundong);          ///< hat
-    GAME_PROPERTY(int, Xie_yundong);            ///< shoes
-    GAME_PROPERTY(int, BangQiu);                ///< baseball
-    GAME_PROPERTY(int, XiaYi_yundong);          ///< bottom
-    GAME_PROPERTY(int, ShangYi_yundong);        ///< top
-    GAME_PROPERTY(int, LianYiQun_chunguniang);  ///< dress
-    GAME_PROPERTY(int, XiaYi_chunguniang);      ///< bottom
-    GAME_PROPERTY(int, ShangYi_chunguniang);    ///< top
-    GAME_PROPERTY(int, TouShi_chunguniang);     ///< headwear
-    GAME_PROPERTY(int, XiongHua);               ///< corsage
-    GAME_PROPERTY(int, Xie_chunguniang);        ///< shoes
-    GAME_PROPERTY(int, LianYiQun_wuhui);        ///< ball gown
-    GAME_PROPERTY(int, Bao);                    ///< bag
-    GAME_PROPERTY(int, Xie_xie);                ///< shoes
-    GAME_PROPERTY(int, LianYiQun_shechi);       ///< dress
-    GAME_PROPERTY(int, Xie_shechi);             ///< shoes
-    GAME_PROPERTY(int, ChiBang);                ///< wings
-    GAME_PROPERTY(int, ErHuan);                 ///< earrings
-    GAME_PROPERTY(int, XiangLian);              ///< necklace
-    GAME_PROPERTY(int, LianYiQunYanSe);         ///< colour of the dress
-    GAME_PROPERTY(int, ShangYiYanSe);           ///< colour of the top
-    GAME_PROPERTY(int, XiaYiYanSe);             ///< colour of the bottom
+    /// The picture of her face as she last left the make-up studio, which is kept alive here.
+    virtual RenderTexture* getSaveFace() const { return saveFace_.get(); }
+    virtual void setSaveFace(RenderTexture* face) { saveFace_ = face; }
 
 private:
     Ref<RenderTexture> saveFace_;
+
+public:
+    /// Which of the three girls was chosen; 0 before the choice.
+    DATA_PROPERTY(int, XuanZeJueSe);
+
+    // The cooking games: what the customer orders (XuQiu), and what the player picks (XuanZe).
+
+    DATA_PROPERTY(int, XuQiuBeiZi_bingjiling);     ///< cup
+    DATA_PROPERTY(int, XuQiuNaiYou_bingjiling);    ///< cream
+    DATA_PROPERTY(int, XuQiuJiang_bingjiling);     ///< sauce
+    DATA_PROPERTY(int, XuQiuBingGan_bingjiling);   ///< biscuit
+    DATA_PROPERTY(int, XuanZeBeiZi_bingjiling);    ///< cup
+    DATA_PROPERTY(int, XuanZeNaiYou_bingjiling);   ///< cream
+    DATA_PROPERTY(int, XuanZeJiang_bingjiling);    ///< sauce
+    DATA_PROPERTY(int, XuanZeBingGan_bingjiling);  ///< biscuit
+    DATA_PROPERTY(int, XuQiuHanBao_hanbao);        ///< bun
+    DATA_PROPERTY(int, XuQiuShuCai_hanbao);        ///< vegetable
+    DATA_PROPERTY(int, XuQiuRou_hanbao);           ///< meat
+    DATA_PROPERTY(int, XuQiuJiang_hanbao);         ///< sauce
+    DATA_PROPERTY(int, XuQiuYinLiao_hanbao);       ///< drink
+    DATA_PROPERTY(int, XuanZeHanBao_hanbao);       ///< bun
+    DATA_PROPERTY(int, XuanZeShuCai_hanbao);       ///< vegetable
+    DATA_PROPERTY(int, XuanZeRou_hanbao);          ///< meat
+    DATA_PROPERTY(int, XuanZeJiang_hanbao);        ///< sauce
+    DATA_PROPERTY(int, XuanZeYinLiao_hanbao);      ///< drink
+
+    // Her home.
+
+    DATA_PROPERTY(int, Qiang, 1);      ///< wall
+    DATA_PROPERTY(int, GuiZi);         ///< wardrobe
+    DATA_PROPERTY(int, DiTan);         ///< rug
+    DATA_PROPERTY(int, ShaFa);         ///< sofa
+    DATA_PROPERTY(int, Deng);          ///< lamp
+    DATA_PROPERTY(int, ChuangTouGui);  ///< bedside table
+    DATA_PROPERTY(int, JiaZi);         ///< shelf
+
+    // What she wears from the street's shops, by the shop that sells it; `kOutfitSlots` pairs each with its category.
+
+    DATA_PROPERTY(int, BangQiu);                ///< baseball (sports)
+    DATA_PROPERTY(int, ChiBang);                ///< wings
+    DATA_PROPERTY(int, San);                    ///< umbrella (summer)
+    DATA_PROPERTY(int, TouSha);                 ///< veil (wedding)
+    DATA_PROPERTY(int, touFa);                  ///< hair (wedding)
+    DATA_PROPERTY(int, ErHuan);                 ///< earrings (jeweller)
+    DATA_PROPERTY(int, XiangLian);              ///< necklace (jeweller)
+    DATA_PROPERTY(int, Xie_chunguniang);        ///< shoes (spring)
+    DATA_PROPERTY(int, Xie_shechi);             ///< shoes (luxury)
+    DATA_PROPERTY(int, Xie_xie);                ///< shoes (shoe shop)
+    DATA_PROPERTY(int, Xie_yundong);            ///< shoes (sports)
+    DATA_PROPERTY(int, XiongHua);               ///< corsage (spring)
+    DATA_PROPERTY(int, LianYiQun_langman);      ///< wedding dress (wedding)
+    DATA_PROPERTY(int, LianYiQun_chunguniang);  ///< dress (spring)
+    DATA_PROPERTY(int, LianYiQun_liangshuang);  ///< dress (summer)
+    DATA_PROPERTY(int, LianYiQun_shechi);       ///< dress (luxury)
+    DATA_PROPERTY(int, LianYiQun_wuhui);        ///< ball gown (ball)
+    DATA_PROPERTY(int, XiaYi_chunguniang);      ///< bottom (spring)
+    DATA_PROPERTY(int, XiaYi_liangshuang);      ///< bottom (summer)
+    DATA_PROPERTY(int, XiaYi_yundong);          ///< bottom (sports)
+    DATA_PROPERTY(int, ShangYi_chunguniang);    ///< top (spring)
+    DATA_PROPERTY(int, ShangYi_liangshuang);    ///< top (summer)
+    DATA_PROPERTY(int, ShangYi_yundong);        ///< top (sports)
+    DATA_PROPERTY(int, ShouTao);                ///< gloves (wedding)
+    DATA_PROPERTY(int, PengHua);                ///< bouquet (wedding)
+    DATA_PROPERTY(int, Bao);                    ///< bag (ball)
+    DATA_PROPERTY(int, TouShi_langman);         ///< headwear (wedding)
+    DATA_PROPERTY(int, TouShi_chunguniang);     ///< headwear (spring)
+    DATA_PROPERTY(int, YanJing);                ///< glasses (summer)
+    DATA_PROPERTY(int, MaoZi_liangshuang);      ///< hat (summer)
+    DATA_PROPERTY(int, MaoZi_yundong);          ///< hat (sports)
+    DATA_PROPERTY(int, HuWan);                  ///< wristband (sports)
+    DATA_PROPERTY(int, Qiu);                    ///< ball (sports)
+
+    // The colours of what she wears and of her furniture, and her pet.
+
+    DATA_PROPERTY(int, LianYiQunYanSe);         ///< colour of the dress
+    DATA_PROPERTY(int, ShangYiYanSe);           ///< colour of the top
+    DATA_PROPERTY(int, XiaYiYanSe);             ///< colour of the bottom
+    DATA_PROPERTY(int, ShaFaYanSe, 7);          ///< colour of the sofa
+    DATA_PROPERTY(int, GuiZiYanSe, 6);          ///< colour of the wardrobe
+    DATA_PROPERTY(int, ChuangTouGuiYanSe, 11);  ///< colour of the bedside table
+    DATA_PROPERTY(int, JiaZiYanSe, 3);          ///< colour of the shelf
+    DATA_PROPERTY(int, ChongWu);                ///< pet
+
+    // The run again: the first coins, the advertisements and the device.
+
+    /// A new game has begun, and the world map has yet to hand over the first coins.
+    DATA_FLAG(XuanZeJinBi);
+    /// Shops opened since the last interstitial.
+    DATA_PROPERTY(int, BuXingJieGuangGao);
+    /// Renovation pages opened since the last interstitial.
+    DATA_PROPERTY(int, ZhuangXiuGuangGao);
+    /// The host has an interstitial ready.
+    DATA_FLAG(InterstitialSuccess);
+    /// The packages that are installed on the device.
+    DATA_PROPERTY(std::vector<std::string>, AppList);
 };
 
 }  // namespace game

@@ -111,13 +111,24 @@ TEST_F(EconomyRules, ProgressStopsPastItsTargetAndSavingsFollowTheBalance) {
     EXPECT_TRUE(achievements.getChengJiu(12).isClaimable());
 }
 
-TEST_F(EconomyRules, TheAchievementsOpenAtTheFirstRewardThatIsWaiting) {
-    resume("set jinbi 5000");  // enough for the first prize for saving up, the twelfth row
-    UiLayer::getInstance().addSUI(make<ChengJiuView>());
-    play("wait 1.5");
-    const auto* rows = shown("ChengJiuView/quyu").firstChild().as<TableView>();
-    ASSERT_TRUE(rows);
-    EXPECT_NE(rows->contentOffset().y, rows->minOffset().y);
+TEST_F(EconomyRules, TheAchievementsOpenAtTheFirstDeedDoneWhateverTheCoinsInHand) {
+    struct Case {
+        std::string_view stored;
+        float scrolled;  ///< how far down the list opens, as a part of its length
+    };
+    // With coins enough for every prize for saving up, rows 12 to 15 are waiting too, but they never move the list.
+    for (const auto& [stored, scrolled] : {Case{"", 0},
+                                           {"set chengjiu_id_24_current 10", 19.f / 30},
+                                           {"set chengjiu_id_3_current 1\nset chengjiu_id_24_current 10", 0}}) {
+        SCOPED_TRACE(stored);
+        prepare({});
+        resume(format("set jinbi 100000\n{}", stored));
+        UiLayer::getInstance().addSUI(make<ChengJiuView>());
+        play("wait 1.5");
+        const auto* rows = shown("ChengJiuView/quyu").firstChild().as<TableView>();
+        ASSERT_TRUE(rows);
+        EXPECT_NEAR(rows->contentOffset().y - rows->minOffset().y, rows->contentSize().height * scrolled, 1);
+    }
 }
 
 TEST_F(EconomyRules, FiveCoinsFlyToTheCounterAndTheGiftCountsUp) {
@@ -153,6 +164,21 @@ TEST_F(EconomyRules, TheCalendarGivesOneDayEachDayAndThenBeginsAgain) {
 TEST(DataManager, SplitsAListAndKeepsEmptyPiecesButTheLast) {
     EXPECT_THAT(DataManager::getStringVector(",a,,b,", ","), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(DataManager::getStringVector("", ","), ElementsAre());
+}
+
+TEST(DataManager, AFlagKeepsOnlyTheLowestBitOfANumber) {
+    DataManager store;
+    using Flag = std::pair<void (DataManager::*)(int), bool (DataManager::*)() const>;
+    for (const auto& [set, get] : {Flag{&DataManager::setFirstHome, &DataManager::getFirstHome},
+                                   {&DataManager::setIsCommon, &DataManager::getIsCommon},
+                                   {&DataManager::setISAPPQUEST, &DataManager::getISAPPQUEST},
+                                   {&DataManager::setXuanZeJinBi, &DataManager::getXuanZeJinBi},
+                                   {&DataManager::setInterstitialSuccess, &DataManager::getInterstitialSuccess}}) {
+        for (const auto& [given, kept] : {std::pair{3, true}, {2, false}, {-1, true}, {1, true}, {0, false}}) {
+            (store.*set)(given);
+            EXPECT_EQ((store.*get)(), kept) << given;
+        }
+    }
 }
 
 }  // namespace
