@@ -8,10 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr Size kBadgeSize{42, 42};
-/// Furniture's pictures are larger than this, because its shops show them too.
-constexpr float kPictureWidth = 120;
-
+/// The colour first, if it has one, then its styles, each on the next place of the strip, as they are drawn.
 void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     std::vector<std::string> badges;
     if (colour > 0) badges.push_back(swatchPicture(colour));
@@ -20,7 +17,6 @@ void showBadges(const Node& strip, int colour, const std::vector<int>& styles) {
     for (Node* place : strip.children()) {
         place->setVisible(badge != badges.end());
         if (auto* sprite = place->as<Sprite>(); sprite && place->isVisible()) sprite->setImage(*badge++);
-        place->stretchTo(kBadgeSize);
     }
 }
 
@@ -31,7 +27,6 @@ void showItemOnCard(Node& card, std::string_view category, int id, int colour) {
     card.removeChild("icon_png");
     auto& picture = card.add<Sprite>(goods.getWuPinPng_ui(category, id, colour));
     picture.setName("icon_png");
-    if (picture.size().width > kPictureWidth) picture.setScale(kPictureWidth / picture.size().width);
     picture.setPosition(card.size().centre());
     showBadges(card.child("shuxing"), colour, goods.getWuPin(category, id).shuXing);
 }
