@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/Basics.h"
+#include "game/data/VirtualProperty.h"
 
 namespace game {
 
 /// The coin wallet. It never refuses: whoever spends looks at the balance first.
-class JinBiManager : public Singleton<JinBiManager> {
+class JinBiManager final : public Singleton<JinBiManager> {
 public:
     /// The balance. Setting it neither saves nor redraws.
-    GAME_PROPERTY(int, JinBiNum);
+    VIRTUAL_PROPERTY(int, JinBiNum);
 
     /// Earns coins, which fly from the node to their counter if there is a node.
     void addJinBi(int amount, const Node* source = nullptr);

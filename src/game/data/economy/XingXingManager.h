@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/Basics.h"
+#include "game/data/VirtualProperty.h"
 
 namespace game {
 
 /// The star wallet. It never refuses: whoever spends looks at the balance first.
-class XingXingManager : public Singleton<XingXingManager> {
+class XingXingManager final : public Singleton<XingXingManager> {
 public:
     /// The balance. Setting it neither saves nor redraws.
-    GAME_PROPERTY(int, XingXing);
+    VIRTUAL_PROPERTY(int, XingXing);
 
     /// Earns stars, which fly from the node to their counter if there is a node.
     void addXingXing(int amount, const Node* source = nullptr);
