@@ -122,6 +122,32 @@ TEST_F(RenovationScenario, AWardrobeBoughtInItsSecondColourStandsAtHome) {
         expect image JiaView/guizi sp_jia_zhuangshi/zhuangshi1/sp_guizi1_2.png)");
 }
 
+TEST_F(RenovationScenario, AColourListedTwiceIsDrawnWithThePicturesOfItsLaterPlace) {
+    arriveWith(1200);
+    GouMaiManager::getInstance().addGouMaiSong("icon_chongwu", 1, 0);
+    constexpr int kSky = 7, kWood = 11;
+    WuPinManager::getInstance().find("icon_zhuangxiu_shafa", 1)->yanSe = {kSky, kWood, kSky};
+    enter(kSofas);
+    const Node& stand = *shown("ZhuangXiuShaFaView").as<BaseView>()->ui("goumai").findByTag(1);
+    const auto& sofa = stand.child<Sprite>("icon");
+    EXPECT_EQ(sofa.image(), "sp_jia_zhuangshi/zhuangshi_ui/sp_shafa1_ui3.png");
+    tap(*stand.findByTag(kWood));
+    EXPECT_EQ(sofa.image(), "sp_jia_zhuangshi/zhuangshi_ui/sp_shafa1_ui2.png");
+    tap(*stand.findByTag(kSky));
+    EXPECT_EQ(sofa.image(), "sp_jia_zhuangshi/zhuangshi_ui/sp_shafa1_ui3.png");
+    tap(stand.child("goumai"));
+    leave();
+
+    play("tap ZhuUIView/home\nwait 4\ntap JiaView/chongwu\nwait 1.2");
+    constexpr int kSofaTab = 18;
+    tap(slideTo(shown("JiaZhuangBanView").child<ListView>("leixing"), kSofaTab));
+    play(R"(
+        expect image JiaZhuangBanView/icon_png sp_jia_zhuangshi/zhuangshi_ui/sp_shafa1_ui3.png
+        tap JiaZhuangBanView/icon_png
+        wait 2
+        expect image JiaView/shafa sp_jia_zhuangshi/zhuangshi1/sp_shafa1_3.png)");
+}
+
 TEST_F(RenovationScenario, OneTapOpensOneShopAndEveryThirdBringsAnAdvertisement) {
     arriveWith(0);
     play("drag step#2 step#1\nwait 3\nexpect shown ZhuangXiuView\nreveal step#1\nevents");

@@ -2,6 +2,9 @@
 
 #include "game/data/economy/Catalogue.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace game {
 
 void WuPinManager::initWuPin() {
@@ -31,11 +34,11 @@ std::string WuPinManager::getWuPinPng_ui(std::string_view name, int id, int colo
     return category == catalogue().end() ? "" : format(category->picture, id, colourPosition(name, id, colour));
 }
 
-/// From 1; 0 when the item does not come in that colour.
+/// From 1; where a colour is listed twice, its later place counts. 0 when the item does not come in that colour.
 int WuPinManager::colourPosition(std::string_view name, int id, int colour) {
     const std::vector<int> colours = getWuPin(name, id).yanSe;
-    const auto found = std::ranges::find(colours, colour);
-    return found == colours.end() ? 0 : static_cast<int>(found - colours.begin()) + 1;
+    const auto found = std::ranges::find(colours | std::views::reverse, colour);
+    return static_cast<int>(std::ranges::distance(found, colours.rend()));
 }
 
 }  // namespace game

@@ -30,7 +30,8 @@ public:
     WUPIN_TYPE* find(std::string_view name, int id);
     /// A copy of the row; an empty one when there is none.
     WUPIN_TYPE getWuPin(std::string_view name, int id) { return copyOf(find(name, id)); }
-    /// The number of the item's pictures in that colour; 1 for a colour that it does not come in.
+    /// The number of the item's pictures in that colour (its last place in the list); 1 for a colour it does not come
+    /// in.
     int getWuPinYanSeIndex(std::string_view name, int id, int colour);
     /// The item's picture for lists; empty for the flower shop's and the make-up studio's goods.
     std::string getWuPinPng_ui(std::string_view name, int id, int colour);
