@@ -13,6 +13,7 @@
 #include "game/framework/text/LanguageManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -40,7 +41,7 @@ constexpr Vec2 kDressingSpot{200, 330};
 /// How near to the window's edges she can be dragged.
 constexpr Vec2 kDragMargin{50, 100};
 /// A finger that has moved no further than this turns her round.
-constexpr int kFlipSlop = 10;
+constexpr float kFlipSlop = 10;
 
 void popUp(Node& bubble, float seconds, float scaleX) {
     bubble.setScale(0);
@@ -114,7 +115,7 @@ bool JiaView::touchesPet(const Touch& touch) const {
     });
 }
 
-Node* JiaView::touchedBy(const Touch& touch) const {
+Node* JiaView::touchedBy(const Touch& touch) {
     XinShouManager& tutorial = XinShouManager::getInstance();
     if (tutorial.isRunning()) {
         if (!tutorial.isAt(kStepTapPet) || !touchesPet(touch)) return nullptr;
@@ -123,6 +124,8 @@ Node* JiaView::touchedBy(const Touch& touch) const {
     }
     if (tutorial.isGardenRunning()) return tutorial.admit(touch, {{kGardenDoor, &ui("huayuan")}});
 
+    touchStartPoint_ = touch.location;
+    touchLastPoint_ = touch.location;
     for (const std::string_view name : {"huayuan", "chongwu", "duihua_girl", "girl"}) {
         if (name == "chongwu" ? touchesPet(touch) : getIsClickNode(&ui(name), touch.location)) return &ui(name);
     }
@@ -130,7 +133,6 @@ Node* JiaView::touchedBy(const Touch& touch) const {
 }
 
 bool JiaView::onTouchBegan(const Touch& touch, Event&) {
-    touchLastPoint_ = touch.location;
     setClickNode(touchedBy(touch));
     return getClickNode() != nullptr;
 }
@@ -152,9 +154,13 @@ void JiaView::onTouchEnded(const Touch& touch, Event&) {
     if (pressed("huayuan")) return openGardenDoor();
     if (pressed("chongwu")) return openDressingPanel();
     if (pressed("duihua_girl")) {
-        return ScreenManager::getInstance().changeScene(touched->tag() == kSpa ? SCENE_SPA : SCENE_HUAZHUANG);
+        if (touched->tag() == kSpa) ScreenManager::getInstance().changeScene(SCENE_SPA);
+        if (touched->tag() == kMakeUp) ScreenManager::getInstance().changeScene(SCENE_HUAZHUANG);
+        return;
     }
-    if (isTap(touch, kFlipSlop)) touched->setScale(-touched->scaleX(), touched->scaleY());
+    const Vec2 moved = touch.location - touchStartPoint_;
+    const bool tapped = std::abs(std::trunc(moved.x)) <= kFlipSlop && std::abs(std::trunc(moved.y)) <= kFlipSlop;
+    if (tapped) touched->setScale(-touched->scaleX(), touched->scaleY());
 }
 
 void JiaView::moveGirlTo(Vec2 position) {

@@ -21,10 +21,12 @@ private:
     void wordBubbles();
     void continueTutorials();
     bool touchesPet(const Touch& touch) const;
-    Node* touchedBy(const Touch& touch) const;
+    Node* touchedBy(const Touch& touch);
     void moveGirlTo(Vec2 position);
     void openDressingPanel();
 
+    /// Where the finger went down, and where it was at the move before, in the window.
+    Vec2 touchStartPoint_;
     Vec2 touchLastPoint_;
 };
 
