@@ -175,6 +175,14 @@ TEST_F(HomeScenario, ThePanelListsByTypeOrByStyleAndShowsTheTask) {
     filter("shuxing", 14);
     EXPECT_EQ(listed(), (Items{"langman_yifu 1 1", "langman_yifu 1 3", "chibang_chibang 1 0"}));
     play("shot home-by-style\nexpect not shown JiaZhuangBanLeiXingView/list_yes");
+
+    // Wings whose styles name the chosen one twice are listed twice, and both are ticked once she wears them.
+    constexpr int kRomantic = 14;
+    WuPinManager::getInstance().find("icon_chibang_chibang", 1)->shuXing = {kRomantic, kRomantic};
+    filter("shuxing", kRomantic);
+    EXPECT_EQ(listed(), (Items{"langman_yifu 1 1", "langman_yifu 1 3", "chibang_chibang 1 0", "chibang_chibang 1 0"}));
+    EXPECT_TRUE(tapItem(3));
+    EXPECT_NE(panel().cells()[1]->ui("zhuangban").findByTag(1)->find("duigou"), nullptr);
 }
 
 TEST_F(HomeScenario, ATapTurnsTheGirlAndADragMovesHerWithinTheWindow) {
@@ -186,6 +194,13 @@ TEST_F(HomeScenario, ATapTurnsTheGirlAndADragMovesHerWithinTheWindow) {
     play("drag JiaView/girl 5 5");
     EXPECT_LT(girl.scaleX(), 0);
     EXPECT_EQ(at(girl.worldPosition()), "50 100");
+    // Each touch measures from where it went down: ten points still make a tap, eleven a drag.
+    for (const auto& [moved, flips] : {std::pair{Vec2{10, 10}, true}, {Vec2{0, 11}, false}, {Vec2{11, 0}, false}}) {
+        const float before = girl.scaleX();
+        const Vec2 from = middleOf(girl);
+        play(format("down {}\nmove {}\nup {}", at(from), at(from + moved), at(from + moved)));
+        EXPECT_EQ(girl.scaleX(), flips ? -before : before) << at(moved);
+    }
 
     play("wait 20");
     const int wish = shown("duihua_girl").tag();

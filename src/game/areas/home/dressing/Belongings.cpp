@@ -46,10 +46,12 @@ std::vector<GOUMAI_TYPE> ownedOfType(int type) {
 
 std::vector<GOUMAI_TYPE> ownedInStyle(int style) {
     std::vector<GOUMAI_TYPE> owned;
-    std::ranges::copy_if(GouMaiManager::getInstance(), std::back_inserter(owned), [&](const GOUMAI_TYPE& item) {
-        return item.open &&
-               std::ranges::count(WuPinManager::getInstance().getWuPin(item.name, item.id).shuXing, style) > 0;
-    });
+    for (const GOUMAI_TYPE& item : GouMaiManager::getInstance()) {
+        if (!item.open) continue;
+        // An item is listed once for each time its styles name this one.
+        const auto times = std::ranges::count(WuPinManager::getInstance().getWuPin(item.name, item.id).shuXing, style);
+        owned.insert(owned.end(), static_cast<size_t>(times), item);
+    }
     return owned;
 }
 

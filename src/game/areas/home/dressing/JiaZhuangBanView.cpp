@@ -28,7 +28,9 @@ void JiaZhuangBanView::onRun() {
 }
 
 void JiaZhuangBanView::addGouMai(int type, int style) {
-    gouMaiList_ = type != 0 ? ownedOfType(type) : ownedInStyle(style);
+    gouMaiList_.clear();
+    if (type != 0) gouMaiList_ = ownedOfType(type);
+    if (style != 0) std::ranges::copy(ownedInStyle(style), std::back_inserter(gouMaiList_));
     addList();
 }
 
