@@ -10,7 +10,8 @@ namespace {
 
 class GardenScenario : public EconomyTest {
 protected:
-    void SetUp() override { play("set xinshou_huayuan 42\nset dengji 5\nset jinbi 5000"); }
+    void SetUp() override { pastTheTutorial(); }
+    void pastTheTutorial() { play("set xinshou_huayuan 42\nset dengji 5\nset jinbi 5000"); }
 
     /// Launches the game, and walks from the map through the home to the garden.
     void visit() {
@@ -182,6 +183,36 @@ TEST_F(GardenScenario, OneSweepOfTheCanWatersEveryThirstyPot) {
         expect image pen#3 sp_huayuan/huayuan/huapenmoren.png
         expect opacity pen#3 255
         expect not shown pen#3/hua)");
+}
+
+TEST_F(GardenScenario, EveryPickerOpensWithinTheWindowAtItsOwnSizeOverEveryPot) {
+    struct Picker {
+        const char *view, *panel;
+        int kind, stage;
+        PlantNeed need;
+    };
+    constexpr Picker kPickers[] = {{"HuaYuanZhongZiView", "zhongzi", 0, 0, kNoNeed},
+                                   {"HuaYuanShaChongChuCaoView", "shachongchucao", 3, kStalk, kWeeds},
+                                   {"HuaYuanHuaFeiView", "huafei", 3, kStalk, kFertiliser},
+                                   {"HuaYuanHuaPenView", "huapen", 3, kBloom, kNoNeed}};
+    for (const Size size : {Size{1024, 768}, {1280, 720}, {1680, 720}, {2520, 1080}}) {
+        for (const auto& [view, panel, kind, stage, need] : kPickers) {
+            prepare({.size = size});
+            pastTheTutorial();
+            for (int pot = 1; pot <= 3; ++pot) plant(pot, kind, stage, need, 1);
+            visit();
+            for (int pot = 1; pot <= 3; ++pot) {
+                SCOPED_TRACE(format("{} over pot {} in {} x {}", view, pot, static_cast<int>(size.width),
+                                    static_cast<int>(size.height)));
+                play(format("tap pen#{}\nwait 0.8", pot));
+                const Node& tray = shown(format("{}/{}", view, panel));
+                const Rect box = tray.worldBox();
+                EXPECT_FLOAT_EQ(box.width, tray.size().width);
+                EXPECT_TRUE(Rect::of(size).contains(box.origin()) && Rect::of(size).contains({box.right(), box.top()}));
+                play(format("tap {} 4\nwait 0.8\nexpect not shown {}", static_cast<int>(size.width / 2), view));
+            }
+        }
+    }
 }
 
 TEST_F(GardenScenario, TheGardenIsShutAtLevelOne) {

@@ -223,8 +223,6 @@ void HuaYuanView::openPicker(Node& pot) {
     picker->zuZhi = plant.zuzhi;
     picker->zuZhiId = plant.zuzhi_id;
     picker->setPosition(toLocal(pot.parent()->toWorld(pot.position() + kPickerLift)));
-    // In a window of another size the picker must be as large as the garden, to stay inside it and be fit for a finger.
-    picker->setScale(getUINode()->scaleX());
 }
 
 }  // namespace game
