@@ -90,6 +90,11 @@ TEST_F(HomeScenario, WhatCannotGoTogetherComesOff) {
          true,
          true},
         {{{"langman_penhua"}, {"wuhui_bao"}, {"langman_shoutao"}}, {"wuhui_bao", "langman_shoutao"}, true, true},
+        // What a dress pushed off stays off when the dress comes off: she is in her everyday clothes.
+        {{top, skirt, dress, dress}, {}, true, true},
+        {{skirt, dress, top, top}, {}, true, true},
+        {{top, skirt, skirt}, {"yundong_shangyi"}, false, true},
+        {{{"shechipin_xie"}, {"yundong_xie"}, {"yundong_xie"}}, {}, true, true},
     };
     for (const auto& [tapped, worn, ownTop, ownSkirt] : cases) {
         SCOPED_TRACE(testing::PrintToString(worn));
@@ -103,6 +108,42 @@ TEST_F(HomeScenario, WhatCannotGoTogetherComesOff) {
         EXPECT_EQ(wearing, worn);
         EXPECT_EQ(home().ui("girl/shangyi_moren").isVisible(), ownTop);
         EXPECT_EQ(home().ui("girl/xiayi_moren").isVisible(), ownSkirt);
+    }
+}
+
+TEST_F(HomeScenario, ClothesKeepTheirColourWhenTheyComeOffAndFurnitureForgetsIt) {
+    const Item dress{"langman_yifu", 1, 1}, top{"yundong_shangyi", 1, 7}, sofa{"zhuangxiu_shafa", 2, 7},
+        wall{"zhuangxiu_qiang", 3};
+    const struct {
+        std::vector<Item> tapped;
+        std::string_view after;
+    } cases[] = {
+        {{dress, {"langman_yifu", 1, 3}}, "dress 1 in 3, top 0 in 0, sofa 0 in 7, wall 1"},
+        {{dress, dress}, "dress 0 in 1, top 0 in 0, sofa 0 in 7, wall 1"},
+        {{top, dress}, "dress 1 in 1, top 0 in 7, sofa 0 in 7, wall 1"},
+        {{dress, top, top}, "dress 0 in 1, top 0 in 7, sofa 0 in 7, wall 1"},
+        {{sofa, sofa}, "dress 0 in 0, top 0 in 0, sofa 0 in 0, wall 1"},
+        {{sofa, {"zhuangxiu_shafa", 2, 3}}, "dress 0 in 0, top 0 in 0, sofa 2 in 3, wall 1"},
+        {{{"zhuangxiu_shafa", 1, 11}, sofa}, "dress 0 in 0, top 0 in 0, sofa 2 in 7, wall 1"},
+        {{wall, wall}, "dress 0 in 0, top 0 in 0, sofa 0 in 7, wall 3"},
+    };
+    for (const auto& [tapped, after] : cases) {
+        SCOPED_TRACE(after);
+        prepare({});
+        goHome("");
+        const DataManager& data = DataManager::getInstance();
+        for (const Item& item : tapped) {
+            EffectLayer::getInstance().removeAllChildren();
+            wearOrTakeOff({item.id, "icon_" + item.category, item.colour}, home());
+        }
+        EXPECT_EQ(format("dress {} in {}, top {} in {}, sofa {} in {}, wall {}", data.getLianYiQun_langman(),
+                         data.getLianYiQunYanSe(), data.getShangYi_yundong(), data.getShangYiYanSe(), data.getShaFa(),
+                         data.getShaFaYanSe(), data.getQiang()),
+                  after);
+        EXPECT_EQ(home().ui("shafa").isVisible(), data.getShaFa() != 0);
+        // Only what was put on sparkles; the wall does each time it is chosen.
+        EXPECT_EQ(EffectLayer::getInstance().children().empty(),
+                  !isInUse({tapped.back().id, "icon_" + tapped.back().category, tapped.back().colour}));
     }
 }
 
