@@ -134,6 +134,8 @@ constexpr std::string_view kShoes[] = {"icon_chunguniang_xiezi", "icon_yundong_x
                                        "icon_shechipin_xie"};
 constexpr std::string_view kCarried[] = {"icon_langman_penhua", "icon_wuhui_bao"};
 
+// A dress takes off the tops, the bottoms and the other dresses; a top or a bottom the dresses and the others of its
+// kind. Each list is in the order in which they come off.
 constexpr std::string_view kOffForADress[] = {
     "icon_yundong_shangyi",       "icon_chunguniang_shangyi", "icon_liangshuang_shangyi", "icon_yundong_xiayi",
     "icon_chunguniang_xiayi",     "icon_liangshuang_xiayi",   "icon_langman_yifu",        "icon_liangshuang_lianyiqun",
