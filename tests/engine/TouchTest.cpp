@@ -127,6 +127,29 @@ TEST_F(TouchTest, FingersAreFollowedApartAndALostLiftIsMadeUpFor) {
     EXPECT_EQ(heard, "aaa.a.a");
 }
 
+TEST(TapTest, AFingerTapsUntilItHasMovedPastTheSlopAlongEitherAxis) {
+    struct Case {
+        Vec2 moved;
+        bool taps;
+        bool tapsInWholePoints;
+    };
+    for (const auto& [moved, taps, tapsInWholePoints] : {
+             Case{{0, 0}, true, true},
+             {{20, -20}, true, true},
+             {{-20, 20}, true, true},
+             {{20.9f, 0}, false, true},
+             {{0, -20.9f}, false, true},
+             {{-20.001f, 3}, false, true},
+             {{21, 0}, false, false},
+             {{0, 21}, false, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved.x << " " << moved.y);
+        const Touch touch{.location = Vec2{300, 200} + moved, .start = {300, 200}};
+        EXPECT_EQ(touch.isTap(), taps);
+        EXPECT_EQ(touch.isTapInWholePoints(20), tapsInWholePoints);
+    }
+}
+
 TEST_F(TouchTest, KeysGoFromTheTopDownUntilOneIsStopped) {
     for (const char* name : {"c", "b", "a"}) addEar(name).listenForKeys();
     addEar("deaf");

@@ -42,6 +42,20 @@ TEST_F(MapScenario, ADragScrollsAndOpensNothing) {
     EXPECT_LT(shown("step#1").worldBox().x, left - 50);
 }
 
+TEST_F(MapScenario, APlaceOpensOnlyForAFingerThatMovedTwentyPointsAtMost) {
+    for (const engine::Vec2 moved : {engine::Vec2{20.9f, 0}, {0, -20.9f}, {20, -20}}) {
+        SCOPED_TRACE(testing::Message() << "moved " << moved.x << " " << moved.y);
+        prepare({});
+        resume();
+        const engine::Vec2 place = shown("step#1").worldPosition();
+        engine::Engine& engine = game().engine();
+        engine.touch(engine::TouchPhase::Began, place, 1);
+        engine.touch(engine::TouchPhase::Moved, place + moved, 1);
+        engine.touch(engine::TouchPhase::Ended, place + moved, 1);
+        play(format("wait 3\nexpect scene {}", moved.x == 20 ? 6 : 5));
+    }
+}
+
 TEST_F(MapScenario, TheMainTutorialKeepsTheMapStill) {
     resume("set xinshou 0");
     play("tap step#3\nwait 3\nexpect scene 5");

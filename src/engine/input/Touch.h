@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cmath>
+
 namespace engine {
 
 /// Where a finger is in its touch: going down, moving, lifted, or taken away by the system.
@@ -9,6 +11,9 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 /// The keys that the game is told about.
 enum class Key { Back, Other };
+
+/// On a screen that scrolls, a finger that has moved no further than this many points along either axis has tapped.
+constexpr float kTapSlop = 20;
 
 /// One finger. Its points are in the world.
 struct Touch {
@@ -18,6 +23,18 @@ struct Touch {
     Vec2 previous;
     /// Where it went down.
     Vec2 start;
+
+    /// Whether the finger is no further than `slop` points from where it went down along each axis: 20 taps, 20.5
+    /// does not.
+    bool isTap(float slop = kTapSlop) const {
+        return std::abs(location.x - start.x) <= slop && std::abs(location.y - start.y) <= slop;
+    }
+    /// The same, with each distance first cut down to whole points: 20.9 counts as 20.
+    bool isTapInWholePoints(int slop) const {
+        const auto whole = [](float distance) { return std::trunc(std::abs(distance)); };
+        const auto most = static_cast<float>(slop);
+        return whole(location.x - start.x) <= most && whole(location.y - start.y) <= most;
+    }
 };
 
 /// What goes with one touch or key to every listener.

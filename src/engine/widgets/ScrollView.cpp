@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kGlideTag = 0x5c011;
-/// How far a finger may stray on each axis, in pixels, and still tap.
-constexpr float kTapSlop = 20;
 /// How much of a finger's move the content follows past its ends.
 constexpr float kGivePastEnds = 0.4f;
 /// In units a second.
@@ -69,8 +67,7 @@ bool ScrollView::onTouchBegan(const Touch& touch, Event&) {
 
 void ScrollView::onTouchMoved(const Touch& touch, Event&) {
     if (!isLedBy(touch)) return;
-    const Vec2 strayed = touch.location - touch.start;
-    if (std::max(std::abs(strayed.x), std::abs(strayed.y)) > kTapSlop) grip_->dragged = true;
+    if (!touch.isTap()) grip_->dragged = true;
 
     const Vec2 step = alongAxes(toLocal(touch.location) - toLocal(grip_->location));
     grip_->location = touch.location;

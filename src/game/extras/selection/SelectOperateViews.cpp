@@ -61,7 +61,7 @@ void SelectionFrame::onTouchMoved(const Touch& touch, Event&) {
 }
 
 void SelectionFrame::onTouchEnded(const Touch& touch, Event&) {
-    if (isTap(touch, kFrameTapSlop)) removeFromParent();
+    if (touch.isTap(kFrameTapSlop)) removeFromParent();
 }
 
 void SelectOperateView::onMove(const Touch& touch) {

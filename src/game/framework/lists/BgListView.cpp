@@ -31,7 +31,7 @@ void BgListView::onTouchMoved(const Touch& touch, Event& event) {
 
 void BgListView::onTouchEnded(const Touch& touch, Event& event) {
     if (scrollView_) scrollView_->onTouchEnded(touch, event);
-    if (isTap(touch)) onTap(touch);
+    if (touch.isTap()) onTap(touch);
 }
 
 }  // namespace game

@@ -93,7 +93,7 @@ void ToolView::onTouchEnded(const Touch& touch, Event&) {
         CollectionManager::getInstance().openCollect();
         return onToolDropEnded(touch);
     }
-    if (pressed("bg") || !isTap(touch, kToolTapSlop)) return;
+    if (pressed("bg") || !touch.isTapInWholePoints(kToolTapSlop)) return;
     SoundManager::getInstance().playClickTool();
     RewardVideoManager& locks = RewardVideoManager::getInstance();
     if (locks.getNodeIsLock(*tool)) return locks.onClickNodeLock(*tool);

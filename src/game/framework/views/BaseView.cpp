@@ -54,11 +54,6 @@ bool BaseView::getIsClickNodeCircle(const Node* node, Vec2 point, float diameter
     return canBeSeen(node) && (node->toParent(point) - node->position()).length() < diameter / 2;
 }
 
-bool BaseView::isTap(const Touch& touch, int slop) {
-    const Vec2 moved = touch.location - touch.start;
-    return std::trunc(std::max(std::abs(moved.x), std::abs(moved.y))) <= static_cast<float>(slop);
-}
-
 Node* BaseView::getYingZi(const Node* node) {
     return node && node->parent() ? node->parent()->find("yingzi", node->tag()) : nullptr;
 }

@@ -12,8 +12,6 @@ namespace game {
 constexpr int kAvailableOpacity = 255;
 /// At this opacity, which looks the same, it is owned, selected or disabled.
 constexpr int kOwnedOpacity = 254;
-/// On a scrolling screen a finger that has moved no further than this along either axis has tapped.
-constexpr int kTapSlop = 20;
 
 /// A picture with words on it: where its sprite is in the layout, and its twin for the other languages.
 struct Wording {
@@ -52,8 +50,6 @@ public:
     static bool getIsClickNodeRect(const Node* node, Vec2 point, float side);
     /// Whether the point lies in a circle round the position of a node that can be seen.
     static bool getIsClickNodeCircle(const Node* node, Vec2 point, float diameter);
-    /// Whether the finger is still within that many whole points of where it went down, along both axes.
-    static bool isTap(const Touch& touch, int slop = kTapSlop);
     /// The node's shadow: the sibling named "yingzi" with the same tag. None when it has none.
     static Node* getYingZi(const Node* node);
 

@@ -172,7 +172,7 @@ void AppView::onTouchMoved(const Touch& touch, Event& event) {
 void AppView::onTouchEnded(const Touch& touch, Event& event) {
     if (pressed("close")) return close();
     scrollView().onTouchEnded(touch, event);
-    if (isTap(touch)) openAppAt(touch.location);
+    if (touch.isTap()) openAppAt(touch.location);
 }
 
 void AppView::openAppAt(Vec2 point) const {
