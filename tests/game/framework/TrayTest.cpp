@@ -173,6 +173,9 @@ TEST_F(PagedTrayTest, ASwipeOfMoreThanASeventhOfTheWindowTurnsOnePage) {
         swipe(kEmptyPlace, {distance, 0});
         EXPECT_EQ(tray->getCurrentPage(), page) << distance;
         EXPECT_TRUE(isAt(tray->ui(format("tool/tool{}", page)).worldPosition(), {})) << distance;
+        // A layout apart, though this window is wider than the layout.
+        EXPECT_EQ(tray->ui("tool").position().x, static_cast<float>(1 - page) * 1024) << distance;
+        EXPECT_EQ(tray->ui("tool/tool3").position().x, 2048) << distance;
     }
     const std::vector<Node*> dots = tray->getUINode()->children().back()->children();
     ASSERT_EQ(dots.size(), 3U);

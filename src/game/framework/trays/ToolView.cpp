@@ -135,20 +135,26 @@ void ToolView::addTanChuBtn(Node& parent) {
 
 void ToolView::initTool() {
     for (Node* tool : tools()) {
-        putBack(*tool);
+        tool->stopAllActions();
         tool->setVisible(true);
+        // The tray records its tools each time it enters the scene: a reset goes by the latest record, a drop by
+        // the first.
+        const std::vector<TOOLPOSITION> places = placementsOf(*tool);
+        if (!places.empty()) settle(*tool, places.back());
     }
     onDecodeHeZiState(nullptr);
 }
 
-void ToolView::putBack(Node& tool) const {
-    tool.stopAllActions();
+std::vector<TOOLPOSITION> ToolView::placementsOf(const Node& tool) const {
+    std::vector<TOOLPOSITION> found = placements_;
     const std::string name = placementName(tool);
-    const auto place =
-        std::ranges::find_if(placements_, [&](auto& each) { return each.name == name && each.tag == tool.tag(); });
-    if (place == placements_.end()) return;
-    tool.setPosition(place->position);
-    tool.setRotation(place->rotation);
+    std::erase_if(found, [&](const TOOLPOSITION& place) { return place.name != name || place.tag != tool.tag(); });
+    return found;
+}
+
+void ToolView::settle(Node& tool, const TOOLPOSITION& place) {
+    tool.setPosition(place.position);
+    tool.setRotation(place.rotation);
 }
 
 void ToolView::onDecodeHeZiState(const Node* tool) {
@@ -191,7 +197,9 @@ void ToolView::onToolClickDropMove() {
 void ToolView::onToolClickDropMoveEnd() {
     Node* tool = getDropNode();
     if (!tool) return initTool();
-    putBack(*tool);
+    tool->stopAllActions();
+    const std::vector<TOOLPOSITION> places = placementsOf(*tool);
+    if (!places.empty()) settle(*tool, places.front());
     if (tool->isVisible()) showShadows(*tool, true);
 }
 

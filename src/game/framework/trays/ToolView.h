@@ -69,7 +69,9 @@ protected:
 private:
     std::vector<Node*> tools() const;
     void tryDrag(const Touch& touch);
-    void putBack(Node& tool) const;
+    /// The tool's records, oldest first.
+    std::vector<TOOLPOSITION> placementsOf(const Node& tool) const;
+    static void settle(Node& tool, const TOOLPOSITION& place);
 
     std::vector<TOOLPOSITION> placements_;
     std::string openBox_;
