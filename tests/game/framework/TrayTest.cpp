@@ -158,6 +158,24 @@ TEST_F(TrayTest, AtMostOneBoxIsOpenAndEverythingCanBePutBack) {
     EXPECT_TRUE(isAt(tool("comb").position(), {100, 60}));
 }
 
+TEST_F(TrayTest, AResetGoesByTheLatestRecordOfAToolAndADropByTheFirst) {
+    // Each entry into the scene records the tools again.
+    tool("comb").setPosition({300, 40});
+    tool("comb").setRotation(15);
+    tray->removeFromParent();
+    stage().addChild(*tray);
+    tool("comb").setPosition({500, 90});
+
+    tray->initTool();
+    EXPECT_TRUE(isAt(tool("comb").position(), {300, 40}));
+    EXPECT_EQ(tool("comb").rotation(), 15);
+
+    tray->setDropNode(&tool("comb"));
+    tray->onToolClickDropMoveEnd();
+    EXPECT_TRUE(isAt(tool("comb").position(), {100, 60}));
+    EXPECT_EQ(tool("comb").rotation(), 0);
+}
+
 class PagedTrayTest : public TrayFixture<MoveToolView> {
 protected:
     void SetUp() override {

@@ -1,14 +1,11 @@
 #include "game/framework/trays/MoveToolView.h"
 
-#include <algorithm>
-
 namespace game {
 
-float MoveToolView::pageWidth() const {
-    return std::max(kDesignSize.width, windowSize().width / getUINode()->scaleX());
-}
-
-Vec2 MoveToolView::offsetOf(int page) const { return {static_cast<float>(1 - page) * pageWidth(), 0}; }
+namespace {
+/// Where the row of pages lies when that page is shown: each page is a layout wide, whatever the window.
+Vec2 offsetOf(int page) { return {static_cast<float>(1 - page) * kDesignSize.width, 0}; }
+}  // namespace
 
 void MoveToolView::onEnter() {
     ToolView::onEnter();
@@ -18,11 +15,7 @@ void MoveToolView::onEnter() {
 void MoveToolView::initPage(bool snap) {
     Node& pages = ui("tool");
     pages.stopAllActions();
-    if (!snap) {
-        // A wide window would show the neighbours of a page that lay a layout apart.
-        for (int page = 1; page <= getMaxPage(); ++page) ui(format("tool/tool{}", page)).setX(-offsetOf(page).x);
-        pages.setX(offsetOf(getMaxPage()).x);
-    }
+    if (!snap) pages.setX(offsetOf(getMaxPage()).x);
     pages.run(moveTo(snap ? 0.2f : 0.4f * static_cast<float>(getMaxPage()), offsetOf(getCurrentPage())));
     drawDots();
     if (getLastPage() == getCurrentPage()) return;

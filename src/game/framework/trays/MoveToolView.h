@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A tray of several pages, "tool1", "tool2" and so on, a window apart. A sideways swipe turns them.
+/// A tray of several pages, "tool1", "tool2" and so on, a layout apart. A sideways swipe turns them.
 class MoveToolView : public ToolView {
 public:
     MoveToolView() { setDropType(TOOL_DROP_ON_LEAVING); }
@@ -28,10 +28,6 @@ protected:
     void onEnter() override;
 
 private:
-    /// How far apart the pages lie: a window, in the layout's units, and never less than the layout.
-    float pageWidth() const;
-    /// Where the row of pages lies when that page is shown.
-    Vec2 offsetOf(int page) const;
     void drawDots();
 
     Weak<Node> dots_;
