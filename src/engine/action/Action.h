@@ -24,6 +24,13 @@ public:
     /// Lets that much time pass. Once the step has finished, gives the time that it did not need.
     virtual std::optional<double> advance(Performance& performance, double seconds) = 0;
     virtual void setEasing(Easing) {}
+
+    /// The tag under which `Node::run` files the action when the caller gives none; -1 is none.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+private:
+    int tag_ = -1;
 };
 
 /// Something that a node does over time. The functions of "Actions.h" make them and `Node::run` runs them.

@@ -8,6 +8,7 @@
 namespace engine {
 
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
+    if (tag == kNoTag && action) tag = action->tag();
     entries_.push_back(std::make_unique<Entry>(Entry{{node}, std::move(action), tag, tick}));
 }
 

@@ -12,7 +12,7 @@ class ActionList {
 public:
     static constexpr int kNoTag = -1;
 
-    /// Adds an action, which first advances in the tick after `tick`.
+    /// Adds an action, which first advances in the tick after `tick`, under that tag or else under its own.
     void add(Node& node, Action action, int tag, std::uint64_t tick);
     void stopAll();
     /// Stops the oldest action with that tag.

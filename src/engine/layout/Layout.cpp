@@ -55,6 +55,7 @@ public:
 
     /// Builds the root with the children that `only` names, or with all when it names none.
     Layout& build(const std::vector<std::string>& only) {
+        layout_.file_ = file_;
         const LayoutElement* root = parsedFile<parseLayout>(file_);
         if (!root) return layout_;
         if (includesItself()) {

@@ -34,10 +34,11 @@ void apply(const Track& track, float time, Node& node) {
 
 class Timeline final : public Step {
 public:
-    explicit Timeline(bool loop) : loop_(loop) {}
+    Timeline(bool loop, std::string_view file) : loop_(loop), file_(file) {}
 
     void start(Node& node) override {
         layout_ = node.as<Layout>();
+        if (layout_ && !file_.empty() && layout_->file() != file_) layout_ = nullptr;
         elapsed_ = 0;
     }
 
@@ -52,6 +53,7 @@ public:
 
 private:
     bool loop_;
+    std::string file_;
     double elapsed_ = 0;
     Layout* layout_ = nullptr;
 };
@@ -64,6 +66,6 @@ void Layout::pose(float time) {
     }
 }
 
-Action playTimeline(bool loop) { return std::make_unique<Timeline>(loop); }
+Action playTimeline(bool loop, std::string_view file) { return std::make_unique<Timeline>(loop, file); }
 
 }  // namespace engine

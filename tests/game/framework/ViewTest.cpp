@@ -117,6 +117,26 @@ TEST_F(ViewTest, ALayoutsTimelineStartsPosedAndIsStoppedByItsTag) {
     EXPECT_TRUE(isAt(root.child("n").position(), {15, 0}));
 }
 
+TEST_F(ViewTest, AFilesTimelineCarriesItsTagAndPlaysOnlyOnThatFilesLayout) {
+    constexpr std::string_view kWalk = "<layout><node name='n'><track of='x' keys='0 10; 1 20'/></node></layout>";
+    files.write("walk.csb", kWalk);
+    files.write("other.csb", kWalk);
+    Node& walk = stage().addChild(ReaderManager::getNodeFromStudio("walk.csb", ALIGN_NONE, SCALE_NONE));
+    Node& other = stage().addChild(ReaderManager::getNodeFromStudio("other.csb", ALIGN_NONE, SCALE_NONE));
+    for (Node* root : {&walk, &other}) {
+        Action timeline = ReaderManager::getActionFromStudio("walk.csb", false);
+        EXPECT_EQ(timeline->tag(), ReaderManager::kTimelineTag);
+        root->run(std::move(timeline));
+    }
+    EXPECT_TRUE(walk.hasAction(ReaderManager::kTimelineTag));
+    wait(0.5);
+    EXPECT_TRUE(isAt(walk.child("n").position(), {15, 0}));
+    EXPECT_TRUE(isAt(other.child("n").position(), {}));
+    walk.stopAction(ReaderManager::kTimelineTag);
+    wait(0.2);
+    EXPECT_TRUE(isAt(walk.child("n").position(), {15, 0}));
+}
+
 TEST_F(ViewTest, MovingDressesAreFoundByNameAndPlacedByTheirHeight) {
     DragonBonesManager& dresses = DragonBonesManager::getInstance();
     const std::tuple<const char*, ALIGNTYPE, Vec2> cases[] = {

@@ -52,8 +52,14 @@ Layout& ReaderManager::getActionNodeFromStudio(std::string_view file, ALIGNTYPE 
                                                Size design) {
     Layout& root = getNodeFromStudio(file, align, scale, design);
     root.pose(0);
-    root.run(getActionFromStudio(loop), kTimelineTag);
+    root.run(getActionFromStudio(file, loop));
     return root;
+}
+
+Action ReaderManager::getActionFromStudio(std::string_view file, bool loop) {
+    Action timeline = playTimeline(loop, file);
+    timeline->setTag(kTimelineTag);
+    return timeline;
 }
 
 }  // namespace game

@@ -34,8 +34,8 @@ public:
     /// The same, with its timeline playing.
     static Layout& getActionNodeFromStudio(std::string_view file, ALIGNTYPE align, SCALETYPE scale, bool loop,
                                            Size design = kDesignSize);
-    /// The timeline of the layout on whose root the caller runs it, under `kTimelineTag`.
-    static Action getActionFromStudio(bool loop) { return playTimeline(loop); }
+    /// The timeline of that layout file, tagged `kTimelineTag`, for the caller to run on the file's root.
+    static Action getActionFromStudio(std::string_view file, bool loop);
     /// Scales a node by one of the rules.
     static void applyScale(Node& node, SCALETYPE scale, Size design = kDesignSize);
 };

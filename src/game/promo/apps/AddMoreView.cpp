@@ -5,6 +5,7 @@
 namespace game {
 
 namespace {
+constexpr std::string_view kLayout = "apps/add_more_anim_node.csb";
 constexpr int kSlots = 3;
 constexpr float kTouchDiameter = 150;
 }  // namespace
@@ -15,7 +16,7 @@ AddMoreView::AddMoreView()
           {.list = kPopularApps, .otherList = &kNewApps, .pollTag = 1203, .recheckSeconds = 0.1f, .iconMargin = 1}) {}
 
 void AddMoreView::onRun() {
-    loadUI("apps/add_more_anim_node.csb", ALIGN_NONE, SCALE_NONE);
+    loadUI(kLayout, ALIGN_NONE, SCALE_NONE);
     setVisible(false);
     for (Node* slot : slots()) {
         setCaption(*slot, "");
@@ -26,7 +27,7 @@ void AddMoreView::onRun() {
 
 void AddMoreView::play_anim() {
     setVisible(true);
-    getUINode()->run(ReaderManager::getActionFromStudio(false), ReaderManager::kTimelineTag);
+    getUINode()->run(ReaderManager::getActionFromStudio(kLayout, false));
 }
 
 void AddMoreView::addIcon() {
