@@ -128,7 +128,7 @@ TEST_F(CookingScenario, EachLessonIsPassedByTappingWhereTheHandPointsAndNeverCom
     }
 }
 
-TEST_F(CookingScenario, TheHandLeavesWithTheCookAndComesBackWithHer) {
+TEST_F(CookingScenario, ALessonLeftMidwayPointsAgainOnlyOnceItsNextStepIsReached) {
     resume();
     open(kParlour);
     play("wait 1\nexpect not shown zhu_xinxi");
@@ -137,7 +137,15 @@ TEST_F(CookingScenario, TheHandLeavesWithTheCookAndComesBackWithHer) {
     play("expect not shown XinShouTiShiView\nexpect shown zhu_xinxi");
 
     open(kParlour);
-    for (int step = 0; step < 3; ++step) followHand();
+    play("wait 2\nexpect not shown XinShouTiShiView");
+    // Only the option of the step that she had reached reacts, and it shows the way to the next one.
+    tapOption("jiang", 1);
+    play("wait 0.55\nexpect not shown XinShouTiShiView");
+    tapAt(counter().ui("qiu").firstChild().worldPosition());
+    play("wait 0.55");
+    EXPECT_LT((shown("XinShouTiShiView").worldPosition() - counter().ui("jiang").firstChild().worldPosition()).length(),
+              1);
+    for (int step = 0; step < 2; ++step) followHand();
     EXPECT_EQ(tray(), "bingqilingqiu_1.pngjiang_1.pngzhuangshi_1.png");
     pick(order());
     expectRating(4, 0, "hecai.mp3", "resumed");

@@ -43,8 +43,6 @@ void CookingView::onRun() {
 void CookingView::onEnter() {
     showPlayerCorner(false);
     BaseView::onEnter();
-    // She left in the middle of the lesson, and only its option will react.
-    if (menu_.lesson.isRunning()) showLessonStep();
 }
 
 void CookingView::onExit() {
