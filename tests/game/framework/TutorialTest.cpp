@@ -70,6 +70,8 @@ TEST_F(TutorialTest, OnlyThePointedButtonOfTheHudReacts) {
         showStep(step);
         EXPECT_LT((shown("xinshou_quan").worldPosition() - shown("XinXiLayer/" + pointed).worldPosition()).length(),
                   80);
+        // The task button and the case button are spoken of in the same bubble.
+        if (step == 1 || step == 18) play("wait 0.6\nexpect shown xinshou_quan/duihua4");
         for (const std::string name :
              {"renwu", "zhentan_renwu", "zhentan", "home", "ditu", "zhaoxun", "chengjiu", "shoucang"}) {
             if (name == pointed) continue;
@@ -123,7 +125,7 @@ TEST_F(TutorialTest, BubblesStayInTheWindowAndOffTheirTarget) {
         prepare({.size = window});
         startWithHud();
         Node& target = runningScene().add<Node>();
-        for (int kind = 1; kind <= 6; ++kind) {
+        for (int kind = 1; kind <= 5; ++kind) {
             for (int spot = 0; spot < 25; ++spot) {
                 const int column = spot % 5, row = spot / 5;
                 target.setPosition(

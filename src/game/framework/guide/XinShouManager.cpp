@@ -31,7 +31,7 @@ struct Speech {
 
 constexpr Speech kSpeeches[] = {
     {kStepOpenTask, "2", 4}, {kStepTaskStyles, "2_3", 1},    {kStepGoShopping, "3", 1}, {kStepOpenFinder, "4", 1},
-    {kStepPickShop, "5", 2}, {kStepCloseFavourites, "9", 3}, {kStepOpenCase, "6", 6},   {kStepCloseTitles, "11", 2},
+    {kStepPickShop, "5", 2}, {kStepCloseFavourites, "9", 3}, {kStepOpenCase, "6", 4},   {kStepCloseTitles, "11", 2},
     {kIceCreamCup, "7", 2},  {kBurgerBun, "7", 2},           {kGardenGoHome, "8", 5},   {kGardenFlowerShop, "12", 3},
 };
 

@@ -8,7 +8,7 @@ namespace game {
 class XinShouTiShiView final : public BaseView {
 public:
     void onRun() override;
-    /// Pops bubble 1 to 6 open with that text, wholly inside the window; 0 shows none. Place the view first.
+    /// Pops bubble 1 to 5 open with that text, wholly inside the window; 0 shows none. Place the view first.
     void addTiShi(std::string_view key, int kind);
     /// Stands on the target, and keeps to it when it moves, as when a banner lifts the screen. The tapping hand comes
     /// along.
