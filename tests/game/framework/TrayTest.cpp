@@ -191,9 +191,12 @@ TEST_F(PagedTrayTest, ASwipeOfMoreThanASeventhOfTheWindowTurnsOnePage) {
         swipe(kEmptyPlace, {distance, 0});
         EXPECT_EQ(tray->getCurrentPage(), page) << distance;
         EXPECT_TRUE(isAt(tray->ui(format("tool/tool{}", page)).worldPosition(), {})) << distance;
-        // A layout apart, though this window is wider than the layout.
+        // A layout apart, though this window is wider than the layout, and only the page that is shown is seen.
         EXPECT_EQ(tray->ui("tool").position().x, static_cast<float>(1 - page) * 1024) << distance;
         EXPECT_EQ(tray->ui("tool/tool3").position().x, 2048) << distance;
+        for (int each = 1; each <= 3; ++each) {
+            EXPECT_EQ(tray->ui(format("tool/tool{}", each)).isVisible(), each == page) << distance << " " << each;
+        }
     }
     const std::vector<Node*> dots = tray->getUINode()->children().back()->children();
     ASSERT_EQ(dots.size(), 3U);

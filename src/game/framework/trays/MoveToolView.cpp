@@ -1,5 +1,7 @@
 #include "game/framework/trays/MoveToolView.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -10,6 +12,15 @@ Vec2 offsetOf(int page) { return {static_cast<float>(1 - page) * kDesignSize.wid
 void MoveToolView::onEnter() {
     ToolView::onEnter();
     setDropType(TOOL_DROP_ON_LEAVING);
+    setUpdates(true);
+}
+
+void MoveToolView::update(float) {
+    const float shown = ui("tool").position().x;
+    for (int page = 1; page <= getMaxPage(); ++page) {
+        Node& group = ui(format("tool/tool{}", page));
+        group.setVisible(std::abs(group.position().x + shown) < kDesignSize.width);
+    }
 }
 
 void MoveToolView::initPage(bool snap) {

@@ -26,6 +26,9 @@ public:
 
 protected:
     void onEnter() override;
+    /// Shows only the pages that stand, at least in part, where a page is shown: a window wider than the layout would
+    /// show the neighbours of the page beside it, and let their tools be picked up.
+    void update(float seconds) override;
 
 private:
     void drawDots();
