@@ -129,26 +129,33 @@ TEST_F(CookingScenario, EachLessonIsPassedByTappingWhereTheHandPointsAndNeverCom
 }
 
 TEST_F(CookingScenario, ALessonLeftMidwayPointsAgainOnlyOnceItsNextStepIsReached) {
-    resume();
-    open(kParlour);
-    play("wait 1\nexpect not shown zhu_xinxi");
-    followHand();
-    leave();
-    play("expect not shown XinShouTiShiView\nexpect shown zhu_xinxi");
+    for (const Shop shop : {kParlour, kDiner}) {
+        resume();
+        open(shop);
+        const Taps meal = order();
+        const auto lessonOption = [this](const std::string& panel) {
+            return counter().ui(panel).firstChild().worldPosition();
+        };
+        const int courses = static_cast<int>(meal.size());
+        play("wait 1\nexpect not shown zhu_xinxi");
+        followHand();
+        leave();
+        play(format("shot left-{}\nexpect not shown XinShouTiShiView\nexpect shown zhu_xinxi", courses));
 
-    open(kParlour);
-    play("wait 2\nexpect not shown XinShouTiShiView");
-    // Only the option of the step that she had reached reacts, and it shows the way to the next one.
-    tapOption("jiang", 1);
-    play("wait 0.55\nexpect not shown XinShouTiShiView");
-    tapAt(counter().ui("qiu").firstChild().worldPosition());
-    play("wait 0.55");
-    EXPECT_LT((shown("XinShouTiShiView").worldPosition() - counter().ui("jiang").firstChild().worldPosition()).length(),
-              1);
-    for (int step = 0; step < 2; ++step) followHand();
-    EXPECT_EQ(tray(), "bingqilingqiu_1.pngjiang_1.pngzhuangshi_1.png");
-    pick(order());
-    expectRating(4, 0, "hecai.mp3", "resumed");
+        open(shop);
+        play(format("wait 2\nshot back-{}\nexpect not shown XinShouTiShiView", courses));
+        // Only the option of the step that she had reached reacts, and it shows the way to the next one.
+        tapAt(lessonOption(meal.back().first));
+        play("wait 0.55\nexpect not shown XinShouTiShiView");
+        tapAt(lessonOption(meal[1].first));
+        play(format("wait 0.55\nshot next-{}", courses));
+        EXPECT_LT((shown("XinShouTiShiView").worldPosition() - lessonOption(meal[2].first)).length(), 1);
+        for (int course = 2; course < courses; ++course) followHand();
+        play("expect not shown XinShouTiShiView");
+        pick(order());
+        expectRating(courses, 0, "hecai.mp3", format("resumed-{}", courses));
+        play("stop");
+    }
 }
 
 TEST_F(CookingScenario, AnIceCreamEarnsNineCoinsForEachRightCourse) {
