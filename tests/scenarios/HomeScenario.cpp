@@ -147,7 +147,7 @@ TEST_F(HomeScenario, ClothesKeepTheirColourWhenTheyComeOffAndFurnitureForgetsIt)
     }
 }
 
-TEST_F(HomeScenario, UnderAHatAnOrnamentIsPinnedToItAndGoesBackOnHerHeadWithout) {
+TEST_F(HomeScenario, AHeadOrnamentKeepsItsPlaceUnderEveryHat) {
     goHome("");
     const struct {
         std::string_view category, node;
@@ -164,12 +164,9 @@ TEST_F(HomeScenario, UnderAHatAnOrnamentIsPinnedToItAndGoesBackOnHerHeadWithout)
                 for (int item = 1; item <= hat.items; ++item) {
                     SCOPED_TRACE(format("{} {} under {} {}", ornament.node, look, hat.node, item));
                     wearOrTakeOff({item, std::string(hat.category), 0}, home());
-                    const Rect pinned = worn.worldBox();
                     EXPECT_TRUE(worn.isVisible());
-                    EXPECT_LT(worn.scaleX(), 0.7f);
-                    EXPECT_TRUE(home().ui("girl").child(hat.node).worldBox().contains(pinned.centre()));
-                    wearOrTakeOff({item, std::string(hat.category), 0}, home());
                     EXPECT_EQ(worn.worldBox(), onHead);
+                    wearOrTakeOff({item, std::string(hat.category), 0}, home());
                 }
             }
             wearOrTakeOff({look, std::string(ornament.category), 0}, home());

@@ -5,7 +5,6 @@
 #include "game/framework/effects/DragonBonesManager.h"
 
 #include <algorithm>
-#include <span>
 
 namespace game {
 
@@ -126,37 +125,6 @@ void drawOrnament(Node& girl, const Piece& ornament, const Piece& rival, bool ef
     if (ornament.draw(girl, effect)) girl.child(rival.node).setVisible(false);
 }
 
-/// Where a head ornament's middle sits, in figure coordinates, how large, and how far turned.
-struct Pin {
-    Vec2 at;
-    float scale = 1;
-    float rotation = 0;
-};
-/// On the bare head, as `girl.xml` has it.
-constexpr Pin kOnHead{{80, 35}};
-/// A band would vanish under a hat and a crown would crowd it, so with a hat on the ornament is pinned to the hat,
-/// small, where it hides little of the hat's own trimmings.
-constexpr Pin kOnSummerHats[] = {{{75, 17}, 0.62f, -5}, {{122, 18}, 0.54f, 9}, {{44, 20}, 0.6f, -14}};
-constexpr Pin kOnCaps[] = {{{123, 24}, 0.56f, 14}, {{122, 18}, 0.58f, 12}};
-constexpr float kFigureHeight = 640;
-
-const Pin& pinFor(const Piece& hat, std::span<const Pin> pins) {
-    return pins[std::clamp(hat.number(), 1, static_cast<int>(pins.size())) - 1];
-}
-
-/// Seats both ornaments for the hat that she wears, or for none.
-void pinOrnaments(const Node& girl) {
-    const Pin& pin = kSummerHat.isOn() ? pinFor(kSummerHat, kOnSummerHats)
-                     : kCap.isOn()     ? pinFor(kCap, kOnCaps)
-                                       : kOnHead;
-    for (const Piece* ornament : {&kBridalOrnament, &kSpringOrnament}) {
-        Node& node = girl.child(ornament->node);
-        node.setPosition({pin.at.x, kFigureHeight - pin.at.y});
-        node.setScale(pin.scale);
-        node.setRotation(pin.rotation);
-    }
-}
-
 }  // namespace
 
 void SaveFaceView::drawOutfit() {
@@ -242,7 +210,6 @@ void SaveFaceView::addShouTao(bool effect) {
 
 void SaveFaceView::addMaoZi_liangshuang(bool effect) {
     drawWithBack(ui("girl"), kSummerHat, "maozi_hou_liangshuang", kSummerHat.picture, effect);
-    pinOrnaments(ui("girl"));
 }
 
 void SaveFaceView::addTouFa(bool effect) {
@@ -252,18 +219,15 @@ void SaveFaceView::addTouFa(bool effect) {
 
 void SaveFaceView::addTouShi_langman(bool effect) {
     drawOrnament(ui("girl"), kBridalOrnament, kSpringOrnament, effect);
-    pinOrnaments(ui("girl"));
 }
 void SaveFaceView::addTouShi_chunguniang(bool effect) {
     drawOrnament(ui("girl"), kSpringOrnament, kBridalOrnament, effect);
-    pinOrnaments(ui("girl"));
 }
 
 void SaveFaceView::addMaoZi_yundong(bool effect) {
     if (kCap.isOn())
         ui("girl").child(kCap.node).setPosition(kCap.number() == 1 ? Vec2{66.7f, 591.5f} : Vec2{84.4f, 593});
     kCap.draw(ui("girl"), effect);
-    pinOrnaments(ui("girl"));
 }
 
 void SaveFaceView::addBao(bool effect) {
