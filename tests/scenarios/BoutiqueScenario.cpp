@@ -114,27 +114,75 @@ TEST_F(BoutiqueScenario, EveryItemOfEveryBoutiqueIsTriedOnAndBoughtInEveryColour
     EXPECT_EQ(DataManager::getInstance().getChiBang(), 0) << "trying on is not wearing";
 }
 
-TEST_F(BoutiqueScenario, EveryItemComesClearOfModelAndHudAndItsPopupFitsBesideItAtEveryWindowShape) {
-    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{1366, 768}, Size{1680, 720}}) {
+TEST_F(BoutiqueScenario, APopupStandsAtItsItemAndRightOfTwoThirdsOfTheWindowOpensToItsLeft) {
+    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{1680, 720}, Size{2520, 1080}}) {
         startOnStreet(window);
+        const float unit = window.height / kDesignSize.height;
+        const float popupUnit = std::min(window.width / kDesignSize.width, unit);
+        const float twoThirds = window.width * 2 / 3;
         tour([&](const Shop& shop) {
             EXPECT_GE(shown("end").worldPosition().x, window.width);
             for (const WUPIN_TYPE& row : goodsOf(shop)) {
-                SCOPED_TRACE(format("{} at {}", rackItem(row), static_cast<int>(window.width)));
-                pick(rackItem(row));
-                const Rect frame = shown("GouMaiView/kuang_6").worldBox();
-                EXPECT_TRUE(Rect::of(window).contains(frame.origin()) &&
-                            Rect::of(window).contains({frame.right(), frame.top()}));
-                const float unit = window.height / kDesignSize.height;
-                const Rect clear{410 * unit, 66 * unit, window.width - 410 * unit, 580 * unit};
-                EXPECT_TRUE(clear.contains(shown(rackItem(row)).worldPosition()));
-                EXPECT_TRUE(clear.contains(shown(rackItem(row) + "/price").worldPosition()));
-                for (const std::string& part : {rackItem(row), rackItem(row) + "/price"})
-                    EXPECT_FALSE(frame.intersects(shown(part).worldBox())) << "the popup covers " << part;
-                if (row.id == 1) play(format("shot {}-{}", row.name, static_cast<int>(window.width)));
-                closePopup();
+                // Beside the model, either side of two thirds, and near the right edge.
+                for (const float x : {0.9f * window.height, twoThirds - 0.05f * window.width,
+                                      twoThirds + 0.05f * window.width, 0.93f * window.width}) {
+                    play(format("reveal {} {} 0\ntap pixel {}\nwait 0.6", rackItem(row), static_cast<int>(x),
+                                rackItem(row)));
+                    const Vec2 item = shown(rackItem(row)).worldPosition();
+                    SCOPED_TRACE(format("{} at {} in {}", rackItem(row), static_cast<int>(item.x),
+                                        static_cast<int>(window.width)));
+                    const Node& popup = shown("GouMaiView");
+                    EXPECT_EQ(popup.worldPosition(), item);
+
+                    // Its card stands wholly on one side of the item's middle, all that it offers within the window.
+                    const bool shifted = item.x > twoThirds;
+                    const Rect frame = shown("GouMaiView/kuang_6").worldBox();
+                    EXPECT_NEAR(frame.centre().x - item.x, (shifted ? -100 : 100) * popupUnit, 1);
+                    EXPECT_TRUE(shifted ? frame.right() <= item.x : frame.x >= item.x);
+                    std::vector<std::string> parts{"kuang_6", "shoucang", "goumai"};
+                    for (const std::size_t each : {std::size_t{1}, row.yanSe.size()})
+                        if (each >= 1 && each <= row.yanSe.size()) parts.push_back(format("yanse/*#{}", each));
+                    for (const std::size_t each : {std::size_t{1}, row.shuXing.size()})
+                        if (each >= 1 && each <= row.shuXing.size()) parts.push_back(format("shuxing/*#{}", each));
+                    for (const std::string& part : parts) {
+                        const Rect box = shown(format("GouMaiView/{}", part)).worldBox();
+                        EXPECT_TRUE(Rect::of(window).contains(box.origin()) &&
+                                    Rect::of(window).contains({box.right(), box.top()}))
+                            << part;
+                    }
+                    if (x == 0.9f * window.height) {
+                        const Rect clear{410 * unit, 66 * unit, window.width - 410 * unit, 580 * unit};
+                        EXPECT_TRUE(clear.contains(item));
+                        EXPECT_TRUE(clear.contains(shown(rackItem(row) + "/price").worldPosition()));
+                    }
+                    if (row.id == 1)
+                        play(format("shot {}-{}-{}", row.name, static_cast<int>(window.width),
+                                    static_cast<int>(item.x)));
+
+                    // Neither the street nor the popup moves on.
+                    play("wait 1");
+                    EXPECT_EQ(shown(rackItem(row)).worldPosition(), item);
+                    EXPECT_EQ(popup.worldPosition(), item);
+                    closePopup();
+                }
             }
         });
+    }
+}
+
+TEST_F(BoutiqueScenario, APopupOpensToItsItemsLeftOnlyPastTwoThirdsOfTheWindow) {
+    startOnStreet({1680, 720});
+    enter(2);
+    Node& item = shown("icon_liangshuang_maozi#1");
+    for (const auto& [x, left] : {std::pair{1119.0f, false}, {1121.0f, true}}) {
+        SCOPED_TRACE(x);
+        item.setPosition(item.parent()->toLocal({x, item.worldPosition().y}));
+        play("tap pixel icon_liangshuang_maozi#1\nwait 0.6");
+        ASSERT_NEAR(shown("GouMaiView").worldPosition().x, x, 0.01f);
+        const Rect frame = shown("GouMaiView/kuang_6").worldBox();
+        EXPECT_EQ(frame.right() <= x, left);
+        EXPECT_EQ(frame.x >= x, !left);
+        closePopup();
     }
 }
 

@@ -70,8 +70,8 @@ void BuXingJieGouMaiView::addJiaGe() {
 void BuXingJieGouMaiView::addGouMai(Node& item) {
     auto& popup = make<GouMaiView>();
     popup_ = popup;
-    popup.setPosition(toLocal(item.worldPosition()));
     addSUINode(popup);
+    popup.setPosition(toLocal(item.worldPosition()));
     popup.addWuPin(item.name(), item.tag());
 }
 

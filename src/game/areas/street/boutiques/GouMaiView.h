@@ -11,20 +11,17 @@ public:
     bool onTouchBegan(const Touch& touch, Event& event) override;
     void onTouchEnded(const Touch& touch, Event& event) override;
 
-    /// Fills the popup for that item of the rack, which the boutique's model tries on in its first colour. The popup
-    /// opens where the item stays in sight, and keeps to it.
+    /// Fills the popup for that item of the rack, which the boutique's model tries on in its first colour. Placed
+    /// right of two thirds of the window's width, the popup opens to the item's left.
     void addWuPin(std::string_view category, int id);
     /// Shows whether the chosen colour is owned and a favourite; with `tryOn`, has the model put it on.
     void addInfo(bool tryOn);
 
 private:
-    void keepInSight();
-    void update(float seconds) override;
     void chooseColour(int position);
     void buy();
     void close();
 
-    Weak<Node> item_;
     std::string category_;
     int id_ = 0;
     /// The chosen colour's code, 0 for an item without colours, and its position in the item's list.
