@@ -96,16 +96,17 @@ void GouMaiView::onTouchEnded(const Touch&, Event&) {
     }
     EffectManager::getInstance().playToFlatToInit(*button);
     if (pressed("goumai")) {
-        buy();
+        GouMaiManager::getInstance().addGouMai(category_, id_, colour_, &ui("goumai"));
+        addInfo(false);
+        leadOnFromBuying();
     } else {
         ShouCangManager::getInstance().addShouCang(category_, id_, colour_);
+        addInfo(false);
         XinShouManager::getInstance().advanceFrom(kStepAddFavourite);
     }
-    addInfo(false);
 }
 
-void GouMaiView::buy() {
-    GouMaiManager::getInstance().addGouMai(category_, id_, colour_, &ui("goumai"));
+void GouMaiView::leadOnFromBuying() {
     XinShouManager& guide = XinShouManager::getInstance();
     if (!guide.isAt(kStepBuyItem)) return;
     // The dress is hers now, so a restart goes on from the way home.

@@ -19,7 +19,8 @@ public:
 
 private:
     void chooseColour(int position);
-    void buy();
+    /// In the tutorial, goes on from the first buy to keeping it as a favourite.
+    void leadOnFromBuying();
     void close();
 
     std::string category_;
