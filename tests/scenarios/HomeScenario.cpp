@@ -147,7 +147,7 @@ TEST_F(HomeScenario, ClothesKeepTheirColourWhenTheyComeOffAndFurnitureForgetsIt)
     }
 }
 
-TEST_F(HomeScenario, AHeadOrnamentKeepsItsPlaceUnderEveryHat) {
+TEST_F(HomeScenario, AHeadOrnamentKeepsItsPlaceUnderEveryHatAndEachCapHasItsOwn) {
     goHome("");
     const struct {
         std::string_view category, node;
@@ -166,6 +166,13 @@ TEST_F(HomeScenario, AHeadOrnamentKeepsItsPlaceUnderEveryHat) {
                     wearOrTakeOff({item, std::string(hat.category), 0}, home());
                     EXPECT_TRUE(worn.isVisible());
                     EXPECT_EQ(worn.worldBox(), onHead);
+                    if (hat.node == "maozi_yundong") {
+                        // Each cap has a place of its own on her head.
+                        const Vec2 cap = home().ui("girl/maozi_yundong").position();
+                        const Vec2 expected = item == 1 ? Vec2{66.7f, 591.5f} : Vec2{84.4f, 593};
+                        EXPECT_NEAR(cap.x, expected.x, 0.01f);
+                        EXPECT_NEAR(cap.y, expected.y, 0.01f);
+                    }
                     wearOrTakeOff({item, std::string(hat.category), 0}, home());
                 }
             }
