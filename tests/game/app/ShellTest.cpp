@@ -3,11 +3,13 @@
 #include "game/app/layers/ButtonLayer.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/UiLayer.h"
+#include "game/app/layers/XinXiLayer.h"
 #include "game/app/privacy/YinSiZhengCeManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "play/GameTest.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace game;
 
@@ -45,6 +47,40 @@ TEST_F(ShellTest, OnlyAStudioThatWasBuiltIsAskedForTheFace) {
     goTo(SCENE_HOME);
     EXPECT_EQ(studio->faces, 1);
     EXPECT_EQ(std::ranges::count(game().host.calls, "onAllInit"), 1);
+}
+
+TEST_F(ShellTest, EachScreenHasItsOwnAdvertsHudAndMusic) {
+    struct Screen {
+        int scene;
+        std::vector<std::string> adverts;
+        bool hud;
+        std::string_view music;
+    };
+    const Screen screens[] = {
+        {SCENE_CHONGWUDIAN, {"showBanner", "showSplash"}, true, "sound/bg.mp3"},
+        {SCENE_HUAZHUANG, {"showInterstitial"}, true, "sound/bg.mp3"},
+        {SCENE_SPA, {"showSplash"}, false, "sound/bg.mp3"},
+        {SCENE_PAIDUI, {"showBanner"}, true, "sound/bg1.mp3"},
+        {SCENE_DITU, {}, true, "sound/bg.mp3"},
+        {SCENE_PAIDUI + 1, {}, true, "sound/bg.mp3"},
+    };
+    // Something that the HUD's layer holds for a moment, such as the first coins on their way to the counter.
+    const Node& passing = XinXiLayer::getInstance().add<Node>();
+    play("wait 1");  // past the logo's splash
+    for (const auto& [scene, adverts, hud, music] : screens) {
+        const std::vector<std::string>& calls = game().host.calls;
+        const auto before = static_cast<std::ptrdiff_t>(calls.size());
+        goTo(static_cast<CURRENTSCENE>(scene));
+        std::vector<std::string> asked;
+        std::ranges::copy_if(calls | std::views::drop(before), std::back_inserter(asked),
+                             [](const std::string& call) { return call.starts_with("show"); });
+        EXPECT_EQ(asked, adverts) << scene;
+        for (const std::string_view name : XinXiLayer::kViewNames)
+            EXPECT_EQ(XinXiLayer::getInstance().child(name).isVisible(), hud) << scene << " " << name;
+        EXPECT_TRUE(passing.isVisible()) << scene;
+        EXPECT_EQ(game().audio.music, music) << scene;
+    }
+    EXPECT_EQ(MainLayer::getInstance().children().size(), 0U) << "a number that names no screen builds none";
 }
 
 TEST_F(ShellTest, ABannerLiftsTheGameAndStaysAwayOnceClosed) {

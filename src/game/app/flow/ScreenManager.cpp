@@ -112,7 +112,7 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool loading) {
 void ScreenManager::loadingCallBack() {
     const Setting setting = settingOf(currentScene_);
     if (!setting.music.empty()) SoundManager::getInstance().playBgSound(setting.music);
-    for (Node* view : XinXiLayer::getInstance().children()) view->setVisible(setting.hud);
+    XinXiLayer::getInstance().setHudVisible(setting.hud);
     ButtonLayer::getInstance().changeScene();
 
     SDKManager& sdk = SDKManager::getInstance();

@@ -22,6 +22,10 @@ void XinXiLayer::addHud() {
     setUp(add<ZhuZhuangTaiView>(), "zhu_zhuangtai", 0);
 }
 
+void XinXiLayer::setHudVisible(bool visible) {
+    for (const std::string_view name : kViewNames) child(name).setVisible(visible);
+}
+
 ZhuUIView& XinXiLayer::bar() { return getInstance().child<ZhuUIView>("zhu_ui"); }
 
 ZhuJinBiView& XinXiLayer::counters() { return getInstance().child<ZhuJinBiView>("zhu_jinbi"); }
