@@ -1,6 +1,9 @@
+#include "engine/base/Format.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/host/RewardVideoManager.h"
+#include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/ButtonLayer.h"
+#include "game/app/layers/Main2Layer.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/UiLayer.h"
 #include "game/app/layers/XinXiLayer.h"
@@ -83,6 +86,45 @@ TEST_F(ShellTest, EachScreenHasItsOwnAdvertsHudAndMusic) {
     EXPECT_EQ(MainLayer::getInstance().children().size(), 0U) << "a number that names no screen builds none";
 }
 
+TEST_F(ShellTest, ASecondChangeUnderTheCurtainBuildsOnlyItsOwnScreen) {
+    ScreenManager::getInstance().changeScene(SCENE_JIA);
+    play("wait 1");
+    goTo(SCENE_BUXINGJIE);
+    play("expect not shown LoadingView\nexpect not shown JiaView");
+    ASSERT_EQ(MainLayer::getInstance().children().size(), 1U);
+    EXPECT_EQ(MainLayer::getInstance().getUINode(), &shown("BuXingJieView"));
+}
+
+TEST_F(ShellTest, APlaceOverTheScreenReplacesAnotherAtOnceAndLeavesWithTheScreenBack) {
+    goTo(SCENE_BUXINGJIE);
+    Main2Layer& places = Main2Layer::getInstance();
+    const Ref<Node> first = make<Node>();
+    const Ref<Node> second = make<Node>();
+    const auto leaveGroupShown = [] { return XinXiLayer::bar().ui("tool/tool2").isVisible(); };
+    places.addUINode(*first, true);
+    EXPECT_FALSE(MainLayer::getInstance().isVisible());
+    EXPECT_TRUE(leaveGroupShown());
+    places.addUINode(*second, false);
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(places.getUINode(), second.get());
+
+    SoundManager::getInstance().playLoopEffect("penshui.mp3");
+    places.removeUINode();
+    EXPECT_TRUE(game().audio.loops.empty());
+    EXPECT_EQ(places.getUINode(), nullptr);
+    EXPECT_TRUE(MainLayer::getInstance().isVisible());
+    EXPECT_FALSE(leaveGroupShown());
+    play("wait 0.6");
+    EXPECT_FALSE(second->parent()) << "it slides away, then goes";
+
+    // With nothing open, leaving still puts the screen and the main bar right.
+    MainLayer::getInstance().setVisible(false);
+    XinXiLayer::bar().addTool2();
+    places.removeUINode();
+    EXPECT_TRUE(MainLayer::getInstance().isVisible());
+    EXPECT_FALSE(leaveGroupShown());
+}
+
 TEST_F(ShellTest, ABannerLiftsTheGameAndStaysAwayOnceClosed) {
     goTo(SCENE_JIA);
     play("host onBannerSuccess\nexpect shown banner_bg");
@@ -126,6 +168,29 @@ TEST_F(ShellTest, TheSettingsFanSwitchesSoundAndClosesOnATapBesideIt) {
     EXPECT_FALSE(SoundManager::getInstance().getSoundFlag());
     play("tap 500 300\nwait 1\ntap 54 616");
     EXPECT_FALSE(SoundManager::getInstance().getSoundFlag());
+}
+
+using ConsentTest = GameTest;
+
+TEST_F(ConsentTest, NothingButTheDialogUntilAgreedAndTheBackKeyOnlyAfter) {
+    const auto exitDialogs = [] {
+        return std::ranges::count_if(runningScene().children(),
+                                     [](const Node* child) { return child->name() == "tuichu_view"; });
+    };
+    play("start\nexpect shown YinSiView\nback");
+    EXPECT_EQ(exitDialogs(), 0);
+
+    // Back from the background, a fresh dialog pops in again, and is deaf until it has.
+    play("wait 1\nbackground\nforeground\nexpect shown YinSiView\nwait 0.3\ntap agree\nexpect stored yinsi_agree null");
+    EXPECT_EQ(MainLayer::getInstance().children().size(), 1U);
+
+    play("wait 0.5");
+    const Vec2 centre = shown("agree").worldBox().centre();
+    const std::string agree = engine::format("tap {} {}\n", static_cast<int>(centre.x), static_cast<int>(centre.y));
+    play(agree + agree + "wait 1\nexpect scene 1\nexpect stored yinsi_agree true");
+    EXPECT_EQ(std::ranges::count(game().host.calls, "showAuthority"), 1);
+    play("background\nforeground\nexpect not shown YinSiView\nback\nback");
+    EXPECT_EQ(exitDialogs(), 1);
 }
 
 TEST(PrivacyPolicy, HtmlBecomesPlainLines) {
