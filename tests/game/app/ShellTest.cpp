@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/host/RewardVideoManager.h"
+#include "game/app/host/SDKManager.h"
 #include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/ButtonLayer.h"
 #include "game/app/layers/Main2Layer.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 
 using namespace game;
 
@@ -161,6 +163,41 @@ TEST_F(ShellTest, AVideoPaysOnceAndNeverARequesterThatIsGone) {
     EXPECT_EQ(dialog->payments, 1);
 }
 
+TEST_F(ShellTest, AVideoUnlocksEveryToolOfTheSameNameAndNumberForTheRun) {
+    RewardVideoManager& videos = RewardVideoManager::getInstance();
+    const auto tool = [](std::string_view name, int number) -> Node& {
+        Node& made = UiLayer::getInstance().add<Node>();
+        made.setName(name);
+        made.setTag(number);
+        made.setSize({100, 50});
+        return made;
+    };
+    for (const auto& [name, number, locked] : {std::tuple{"icon_tiandian1_shaozi", 2, false},
+                                               {"icon_tiandian1_shaozi", 4, true},
+                                               {"icon_tiandian3_zhuangshi", 6, true},
+                                               {"icon_tiandian3_zhuangshi", 7, false},
+                                               {"icon_langman_yifu", 2, false}}) {
+        EXPECT_EQ(videos.getNodeIsLock(tool(name, number)), locked) << name << " " << number;
+    }
+
+    Node& straw = tool("icon_tiandian1_shaozi", 4);
+    Node& twin = tool("icon_tiandian1_shaozi", 4);
+    videos.addNodeLock(straw);
+    ASSERT_TRUE(straw.find("lock_rewardvideo"));
+    EXPECT_EQ(straw.child("lock_rewardvideo").position(), (Vec2{50, 10}));
+
+    // With no video ready nothing shows, but the tool waits for the next one.
+    videos.onClickNodeLock(straw);
+    play("expect not shown video_loading\nexpect not host showRewardVideo");
+    EXPECT_EQ(videos.getOpenLock(), &straw);
+    play("host onRewardVideoSuccess");
+    videos.onClickNodeLock(straw);
+    play("expect shown video_loading\nhost onRewardVideoCloseComplete\nwait 0.3\nexpect not shown video_loading");
+    EXPECT_FALSE(straw.find("lock_rewardvideo"));
+    EXPECT_FALSE(videos.getNodeIsLock(twin));
+    EXPECT_EQ(videos.getOpenLock(), nullptr);
+}
+
 TEST_F(ShellTest, TheSettingsFanSwitchesSoundAndClosesOnATapBesideIt) {
     ButtonLayer& bar = ButtonLayer::getInstance();
     bar.setVisible(true);
@@ -191,6 +228,20 @@ TEST_F(ConsentTest, NothingButTheDialogUntilAgreedAndTheBackKeyOnlyAfter) {
     EXPECT_EQ(std::ranges::count(game().host.calls, "showAuthority"), 1);
     play("background\nforeground\nexpect not shown YinSiView\nback\nback");
     EXPECT_EQ(exitDialogs(), 1);
+}
+
+TEST_F(ShellTest, TheBarsTimersAreNeitherCancelledNorStretched) {
+    ButtonLayer& bar = ButtonLayer::getInstance();
+    EXPECT_TRUE(bar.getCanBeShowFull());
+    EXPECT_FALSE(bar.getCanBeShowFull());
+    play("wait 10.1");
+    EXPECT_TRUE(bar.getCanBeShowFull());
+
+    // A second close of the banner does not put off the first one's two minutes.
+    play("host onBannerClose\nwait 60\nhost onBannerClose\nwait 59.9");
+    EXPECT_TRUE(SDKManager::getInstance().getBannerClose());
+    play("wait 0.2");
+    EXPECT_FALSE(SDKManager::getInstance().getBannerClose());
 }
 
 TEST(PrivacyPolicy, HtmlBecomesPlainLines) {
