@@ -4,6 +4,7 @@
 #include "game/app/host/SDKManager.h"
 #include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/ButtonLayer.h"
+#include "game/app/layers/EffectLayer.h"
 #include "game/app/layers/Main2Layer.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/UiLayer.h"
@@ -125,6 +126,28 @@ TEST_F(ShellTest, APlaceOverTheScreenReplacesAnotherAtOnceAndLeavesWithTheScreen
     places.removeUINode();
     EXPECT_TRUE(MainLayer::getInstance().isVisible());
     EXPECT_FALSE(leaveGroupShown());
+}
+
+TEST_F(ShellTest, EveryTouchSparklesAndGoesOnBelowExceptDuringADrag) {
+    struct Screen final : BaseView {
+        bool onTouchBegan(const Touch&, Event&) override { return ++touches > 0; }
+        int touches = 0;
+    };
+    play("wait 1");
+    const Ref<Screen> screen = make<Screen>();
+    MainLayer::getInstance().addUINode(screen.get());
+    const auto sparklesAt = [](Vec2 point) {
+        return std::ranges::count_if(EffectLayer::getInstance().children(),
+                                     [&](const Node* child) { return child->position() == point; });
+    };
+    play("tap 300 200");
+    EXPECT_EQ(sparklesAt({300, 200}), 1);
+    EXPECT_EQ(screen->touches, 1);
+
+    EffectLayer::getInstance().add<Node>().setName("drop_view");
+    play("tap 400 250");
+    EXPECT_EQ(sparklesAt({400, 250}), 1);
+    EXPECT_EQ(screen->touches, 1) << "a second finger must not act while something is dragged";
 }
 
 TEST_F(ShellTest, ABannerLiftsTheGameAndStaysAwayOnceClosed) {
