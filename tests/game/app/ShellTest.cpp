@@ -144,15 +144,27 @@ TEST_F(ShellTest, EveryTouchSparklesAndGoesOnBelowExceptDuringADrag) {
     EXPECT_EQ(sparklesAt({300, 200}), 1);
     EXPECT_EQ(screen->touches, 1);
 
-    EffectLayer::getInstance().add<Node>().setName("drop_view");
+    Node& dragged = EffectLayer::getInstance().add<Node>();
+    dragged.setName("drop_view");
     play("tap 400 250");
     EXPECT_EQ(sparklesAt({400, 250}), 1);
     EXPECT_EQ(screen->touches, 1) << "a second finger must not act while something is dragged";
+
+    // Nor does one act on the old screen while the curtain falls over it.
+    dragged.removeFromParent();
+    ScreenManager::getInstance().changeScene(SCENE_JIA);
+    play("wait 0.2\ntap 500 300");
+    EXPECT_EQ(sparklesAt({500, 300}), 1);
+    EXPECT_EQ(screen->touches, 1);
 }
 
 TEST_F(ShellTest, ABannerLiftsTheGameAndStaysAwayOnceClosed) {
-    goTo(SCENE_JIA);
-    play("host onBannerSuccess\nexpect shown banner_bg");
+    // A banner that comes while no screen wants one waits for the first screen that does.
+    goTo(SCENE_HOME);
+    play("host onBannerSuccess\nexpect not shown banner_bg");
+    EXPECT_EQ(MainLayer::getInstance().position().y, 0);
+    ScreenManager::getInstance().changeScene(SCENE_JIA);
+    play("wait 1.4\nexpect shown banner_bg");
     EXPECT_EQ(MainLayer::getInstance().position().y, 65);
     EXPECT_EQ(UiLayer::getInstance().position().y, 32.5f);
     EXPECT_EQ(shown("zhu_xinxi").worldPosition().y, 0);
