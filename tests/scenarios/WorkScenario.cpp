@@ -1,3 +1,5 @@
+#include "game/app/layers/UiLayer.h"
+#include "game/areas/work/JobDialogs.h"
 #include "play/EconomyTest.h"
 
 #include <climits>
@@ -100,6 +102,26 @@ TEST_F(WorkScenario, AShiftShutsAllButTheBuildingSitesUntilItIsPaid) {
 TEST_F(WorkScenario, AStartTimeAtTheEndOfTimePaysNothing) {
     launch(format("set jinbi 0\nset gongzuo_id_2_kaishishijian {}", INT_MAX));
     play("wait 2\nexpect stored jinbi 0");
+}
+
+TEST_F(WorkScenario, TheWorkingClockShowsHoursMinutesAndSecondsLeft) {
+    struct Clock {
+        int left;  ///< seconds; none for no job at all
+        std::string_view hours, minutes, seconds;
+    };
+    // The last has the device clock set back by eight hours after the start.
+    for (const Clock clock : {Clock{-1, "00", "00", "00"}, {3725, "01", "02", "05"}, {36005, "010", "00", "05"}}) {
+        SCOPED_TRACE(clock.left);
+        prepare({});
+        launch();
+        if (clock.left >= 0) {
+            auto& job = *game::GongZuoManager::getInstance().find(game::GongZuoManager::kCoffeeJob);
+            job.kaishishijian = game::GongZuoManager::getCurrentTime() + clock.left - job.shichang;
+        }
+        game::UiLayer::getInstance().addSUI(game::make<game::GongZuoZhongView>());
+        play(format("expect text shijian_shi {}\nexpect text shijian_fen {}\nexpect text shijian_miao {}", clock.hours,
+                    clock.minutes, clock.seconds));
+    }
 }
 
 TEST_F(WorkScenario, IceCreamIsSoldFromNineUntilHalfPastTen) {

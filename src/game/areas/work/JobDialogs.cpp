@@ -62,7 +62,8 @@ void GongZuoZhongView::onRun() {
 
 void GongZuoZhongView::addTime() {
     const int seconds = GongZuoManager::getInstance().getCurrentGongZuoTime();
-    ui<Label>("shijian_shi").setText(twoDigits(seconds / 3600));
+    // The hours always carry a nought in front, even on the rare clock that makes them run into two figures.
+    ui<Label>("shijian_shi").setText("0" + std::to_string(seconds / 3600));
     ui<Label>("shijian_fen").setText(twoDigits(seconds / 60 % 60));
     ui<Label>("shijian_miao").setText(twoDigits(seconds % 60));
 }
