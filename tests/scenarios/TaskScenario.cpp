@@ -95,6 +95,14 @@ TEST_P(EveryTask, IsDressedForAndPaysItsStars) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryTask, testing::Range(1, 21));
 
+TEST_F(TaskScenario, AShowThatSheIsNotDressedForLetsATapThroughToTheButtonBelow) {
+    resume("set renwu_id 12");
+    play("tap ZhuRenWuView/renwu\nwait 1\nexpect opacity RenWuView/paidui 254");
+    // A dialog drawn with its close button under the show button.
+    shown("RenWuView/close").setPosition(shown("RenWuView/paidui").position());
+    play("tap RenWuView/paidui\nwait 1\nexpect not shown RenWuView\nexpect scene 5\nexpect shown ZhuRenWuView/renwu");
+}
+
 TEST_F(TaskScenario, HarderTasksComeWithTheLevelAndNoneComesTwiceRunning) {
     for (const auto& [level, tasks] : {std::pair{1, 10U}, {2, 15U}, {4, 20U}}) {
         prepare({});

@@ -54,8 +54,12 @@ bool RenWuView::onTouchBegan(const Touch& touch, Event&) {
     if (guide.isRunning()) {
         setClickNode(guide.admit(touch, {{kStepGoShopping, &ui("gouwu")}, {kStepStartShow, &ui("paidui")}}));
         guide.advanceFrom(kStepTaskStyles, this);
-    } else if (Node* button = pressFirstOf(touch, {"gouwu", "fanhui", "paidui", "close"})) {
-        if (button->opacity() != kAvailableOpacity) setClickNode(nullptr);
+    } else {
+        // A show that she is not dressed for is no button, and hides nothing behind it.
+        std::vector<Node*> buttons{&ui("gouwu"), &ui("fanhui")};
+        if (ui("paidui").opacity() == kAvailableOpacity) buttons.push_back(&ui("paidui"));
+        buttons.push_back(&ui("close"));
+        pressFirstAmong(touch, buttons);
     }
     return true;
 }
