@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 using namespace game;
 
@@ -39,6 +40,43 @@ protected:
     void report() { play("tap zhentan_renwu\nwait 1\nshot progress\ntap queding\nwait 1"); }
     static ZhenTanManager& detective() { return ZhenTanManager::getInstance(); }
 };
+
+TEST_F(DetectiveScenario, AnOfferComesEachMinuteInOneOfItsKindsAndIsNotKept) {
+    resume();
+    detective().addZhenTanChuFaQi();
+    std::set<int> townCounts;
+    std::set<int> hidingPlaces;
+    // The minutes start at 0: each round looks 10 s before one ends and 30 s after.
+    play("wait 30");
+    for (int offers = 0; offers < 200; ++offers) {
+        play("wait 20");
+        ASSERT_EQ(detective().getLeiXing(), ZhenTanManager::kNoCase);
+        play("wait 40\nexpect stored zhentan_leixing null");
+        ASSERT_FALSE(detective().getLingQu());
+        ASSERT_EQ(detective().getCurrentShuLiang(), 0);
+        ASSERT_TRUE(detective().getDaoJu() >= 1 && detective().getDaoJu() <= 6);
+        ASSERT_TRUE(detective().getMingZi() >= 1 && detective().getMingZi() <= 12);
+        hidingPlaces.insert(detective().getShangDian());
+        if (detective().getLeiXing() == ZhenTanManager::kTownCase) {
+            townCounts.insert(detective().getShuLiang());
+        } else {
+            ASSERT_EQ(detective().getLeiXing(), ZhenTanManager::kBoutiqueCase);
+            ASSERT_EQ(detective().getShuLiang(), 1);
+        }
+        detective().clearCase();
+    }
+    EXPECT_EQ(townCounts, (std::set{4, 5, 6, 7, 8}));
+    EXPECT_EQ(hidingPlaces, (std::set{4, 6, 9, 10, 11, 14, 15, 17}));
+}
+
+TEST_F(DetectiveScenario, TheTutorialsCaseIsOneToCollectRoundTheTownAndIsNotKept) {
+    resume("set xinshou 18");
+    detective().addZhenTanChuFaQi();
+    EXPECT_EQ(detective().getLeiXing(), ZhenTanManager::kTownCase);
+    EXPECT_EQ(detective().getShangDian(), 6);
+    EXPECT_TRUE(detective().getShuLiang() >= 4 && detective().getShuLiang() <= 8);
+    play("expect stored zhentan_leixing null");
+}
 
 TEST_F(DetectiveScenario, PropsAreCollectedOneAVisitAndEarnARank) {
     resume("set zhentan_dengji_jingyan 90");
