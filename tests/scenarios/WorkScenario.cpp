@@ -121,6 +121,7 @@ TEST_F(WorkScenario, TheWorkingClockShowsHoursMinutesAndSecondsLeft) {
         game::UiLayer::getInstance().addSUI(game::make<game::GongZuoZhongView>());
         play(format("expect text shijian_shi {}\nexpect text shijian_fen {}\nexpect text shijian_miao {}", clock.hours,
                     clock.minutes, clock.seconds));
+        play(format("wait 1\nshot working-clock-{}", clock.left));
     }
 }
 
