@@ -100,9 +100,15 @@ TEST_F(KeepsakesTest, TheCalendarShowsTheDaysClaimedInEarlierRuns) {
             expect not shown daily#4/day
             expect not shown daily#3/today
             tap daily#5/day
-            expect shown DailyView
-            tap DailyView/close
-            expect not shown DailyView)");
+            expect shown DailyView)");
+    // Another finger that comes and goes meanwhile does not let go of the button.
+    const Vec2 close = shown("DailyView/close").worldPosition();
+    game().engine().touch(TouchPhase::Began, close, 0);
+    game().engine().touch(TouchPhase::Began, {50, 50}, 1);
+    game().engine().touch(TouchPhase::Ended, {50, 50}, 1);
+    game().engine().touch(TouchPhase::Ended, close, 0);
+    game().frame();
+    EXPECT_FALSE(isShown("DailyView"));
 }
 
 TEST_F(KeepsakesTest, TheMapTakesOneChoiceOfAnOpenStopAndZoomsRoundIt) {

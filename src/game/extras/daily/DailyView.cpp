@@ -30,7 +30,8 @@ void DailyView::initFlag() {
 }
 
 bool DailyView::onTouchBegan(const Touch& touch, Event&) {
-    pressFirstOf(touch, {"daily/close"});
+    // A second finger elsewhere must not let go of a press on the button.
+    if (Node& close = ui("daily/close"); getIsClickNode(&close, touch.location)) setClickNode(&close);
     return true;
 }
 
