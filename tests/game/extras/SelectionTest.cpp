@@ -47,7 +47,9 @@ TEST_F(SelectionTest, ThereIsOneFrameAtATimeUntilATap) {
     EXPECT_EQ(toy->scaleX(), 1);
     play("move 700 450\nup 700 450\nshot selection-fixed");
     EXPECT_EQ(toy->position(), (Vec2{600, 450}));
-    play("expect shown SelectOperateNoMoveView\ndrag 100 300 125 325\nexpect not shown SelectOperateNoMoveView");
+    // A tap may wander 30 points along each axis, and not a bit further.
+    game().drag({{100, 300}, {130.5f, 270}});
+    play("expect shown SelectOperateNoMoveView\ndrag 100 300 130 270\nexpect not shown SelectOperateNoMoveView");
 }
 
 TEST_F(SelectionTest, ANodeThatLeftTheBoxGoesWithItsFrameThoughTheFingerCameBack) {
