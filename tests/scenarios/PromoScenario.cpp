@@ -1,5 +1,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/app/host/SDKManager.h"
+#include "game/app/layers/ButtonLayer.h"
+#include "game/app/layers/MainLayer.h"
+#include "game/app/layers/UiLayer.h"
+#include "game/areas/street/Boutiques.h"
 #include "game/promo/PingFenManager.h"
 #include "play/PromoTest.h"
 
@@ -201,6 +205,40 @@ TEST_F(PromoScenario, ASavedPhotographIsTheWholeStageWithoutTheHud) {
         expect shown EffectLayer
         tap jietu
         expect shown print_screen)");
+}
+
+TEST_F(PromoScenario, APhotographTakenInABoutiqueIsOfTheStreetBehindIt) {
+    prepare({.draw = true});
+    resume();
+    goTo(SCENE_BUXINGJIE);
+    openBoutique(Boutique::Romantic);
+    play("wait 2");
+    // What the street and its dialogs show by themselves, at the moment of the photograph.
+    game().engine().setAnimating(false);
+    Node& street = MainLayer::getInstance();
+    std::vector<Node*> leftOut = runningScene().children();
+    std::erase_if(leftOut, [&](Node* layer) { return layer == &street || layer == &UiLayer::getInstance(); });
+    for (Node* layer : leftOut) layer->setVisible(false);
+    street.setVisible(true);
+    const Image screen = game().engine().screenshot();
+    street.setVisible(false);
+    for (Node* layer : leftOut) layer->setVisible(true);
+    ButtonLayer::getInstance().onSave(nullptr);
+    game().engine().setAnimating(true);
+
+    const std::string file = folder.path() / "photo.png";
+    game().host.answers["getSDPictures"] = file;
+    play("wait 1\nshot boutique-photograph\ntap photo\nwait 1\nexpect host savePrintScreen");
+    EXPECT_FALSE(street.isVisible());
+    const Image photo = assets().imageAt(file);
+    ASSERT_TRUE(photo.width == screen.width && photo.height == screen.height);
+    long same = 0;
+    for (int row = 0; row < photo.height; ++row) {
+        for (int column = 0; column < photo.width; ++column)
+            same += photo.pixel(column, row) == screen.pixel(column, row);
+    }
+    // The street's edges are a little transparent, and the photograph has nothing behind them.
+    EXPECT_GT(same, photo.width * photo.height * 99L / 100);
 }
 
 }  // namespace

@@ -10,7 +10,12 @@ namespace game {
 RenderTexture& PrintScreenManager::printScreen() {
     saved_ = false;
     if (!renderTexture_) renderTexture_ = make<RenderTexture>(windowSize());
-    renderTexture_->capture({&MainLayer::getInstance(), &UiLayer::getInstance()});
+    // A boutique or a kitchen that is open hides the screen below it, and the photograph is of that screen.
+    MainLayer& screen = MainLayer::getInstance();
+    const bool shown = screen.isVisible();
+    screen.setVisible(true);
+    renderTexture_->capture({&screen, &UiLayer::getInstance()});
+    screen.setVisible(shown);
     return *renderTexture_;
 }
 
