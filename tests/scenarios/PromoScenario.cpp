@@ -205,6 +205,10 @@ TEST_F(PromoScenario, ASavedPhotographIsTheWholeStageWithoutTheHud) {
         expect shown EffectLayer
         tap jietu
         expect shown print_screen)");
+    // The new photograph is written too.
+    play("tap photo\nwait 1");
+    EXPECT_EQ(callsOf("getSDPictures"), 2);
+    EXPECT_EQ(callsOf("savePrintScreen"), 3);
 }
 
 TEST_F(PromoScenario, APhotographTakenInABoutiqueIsOfTheStreetBehindIt) {
