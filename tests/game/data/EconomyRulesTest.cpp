@@ -159,6 +159,13 @@ TEST_F(EconomyRules, TheCalendarGivesOneDayEachDayAndThenBeginsAgain) {
         EXPECT_EQ(std::ranges::count(calendar, true, &DAILY_TYPE::open), claimed);
         play("skip 86400");
     }
+    // Only the day of the month counts: thirty days on from 22 June is the same day, and the days missed after it
+    // are not skipped over.
+    play("skip 2505600");
+    EXPECT_FALSE(calendar.openDailyView());
+    play("skip 259200");
+    EXPECT_TRUE(calendar.openDailyView());
+    EXPECT_EQ(std::ranges::count(calendar, true, &DAILY_TYPE::open), 2);
 }
 
 TEST(DataManager, SplitsAListAndKeepsEmptyPiecesButTheLast) {
