@@ -130,6 +130,24 @@ TEST_F(KeepsakesTest, TheMapTakesOneChoiceOfAnOpenStopAndZoomsRoundIt) {
     EXPECT_EQ(shown("MapView/flag").position(), shown("level#6").position());
 }
 
+TEST_F(KeepsakesTest, AMapIsBoughtOnlyOnceItIsOpenAndEachStepIsStored) {
+    start();
+    MapManager& maps = MapManager::getInstance();
+    EXPECT_TRUE(maps.getMap(10).open && maps.getMap(10).buyOpen);
+    const MAP_TYPE none = maps.getMap(11);
+    EXPECT_TRUE(none.id == 11 && !none.open && !none.buyOpen);
+
+    // As they were before the load, which frees them all.
+    for (MAP_TYPE& map : maps) map.open = map.buyOpen = false;
+    maps.openBuyMap(3);
+    EXPECT_FALSE(maps.getMap(3).buyOpen);
+    maps.openMap(3);
+    EXPECT_EQ(maps.getNewOpenMap(), 3);
+    play("wait 0.1\nexpect stored map3_open true\nexpect stored map3_buy_open false\nexpect stored map4_open false");
+    maps.openBuyMap(3);
+    play("wait 0.1\nexpect stored map3_buy_open true");
+}
+
 TEST_F(KeepsakesTest, ATrophyIsAnnouncedOnceAndBlocksTheScreenMeanwhile) {
     start();
     TrophyManager& trophies = TrophyManager::getInstance();
