@@ -84,18 +84,31 @@ TEST_F(PixelToolsTest, TheBrushKeepsToTheDataOfBothPictures) {
     EXPECT_EQ(countOf(painter.getInitImageIcon("picture.png"), kBlue), 4);
 }
 
-TEST_F(PixelToolsTest, AFillStopsAtLinesAndEdgesAndCanBePaintedOver) {
+TEST_F(PixelToolsTest, AFillStopsAtLinesRunsOnPastTheSidesAndCanBePaintedOver) {
+    // A line from top to bottom, and a box beside it. Rows run on from one side of the picture into the next row.
     Image image = Image::filled(kSide, kSide, kWhite);
-    for (int row = 0; row < kSide; ++row) image.setPixel(20, row, kBlack);
+    for (int i = 0; i < kSide; ++i) image.setPixel(20, i, kBlack);
+    for (int i = 30; i <= 50; ++i) {
+        for (const int edge : {20, 40}) {
+            image.setPixel(i, edge, kBlack);
+            image.setPixel(edge + 10, i - 10, kBlack);
+        }
+    }
+    constexpr int kInBox = 19 * 19;
+    constexpr int kOutside = kSide * kSide - kSide - 21 * 21;
     ColorManager& colours = ColorManager::getInstance();
     colours.addColorImage(showPicture(image), "picture.png");
     colours.drawColor(world(20, 30), kRed);
     EXPECT_EQ(countOf(colours.image(), kRed), 0);
+    colours.drawColor(world(40, 30), kBlue);
+    EXPECT_EQ(countOf(colours.image(), kBlue), kInBox);
     colours.drawColor(world(5, 30), kRed);
-    EXPECT_EQ(countOf(colours.image(), kRed), 20 * kSide);
-    colours.drawColor(world(5, 30), kRed);
+    EXPECT_EQ(countOf(colours.image(), kRed), kOutside);
+
+    // The top row too is painted over: the fill leaves no pixel marked behind it.
     colours.drawCircleColor(world(20, 30), kBlue);
-    EXPECT_EQ(countOf(colours.image(), kBlue), (kSide - 1) * kSide);
+    EXPECT_EQ(countOf(colours.image(), kRed), 0);
+    EXPECT_EQ(countOf(colours.image(), kBlue), kOutside + kInBox);
 }
 
 TEST_F(PixelToolsTest, LinesJoinUpForAsLongAsTheirDrawingIsThere) {

@@ -18,6 +18,12 @@ void addNeighbours(std::vector<DRAWCOLOR>& list, int x, int y) {
         list.push_back(neighbour);
 }
 
+/// The first neighbours of a point that is not whole: the whole parts of the points one unit away from it.
+void addNeighbours(std::vector<DRAWCOLOR>& list, Vec2 point) {
+    for (const Vec2 neighbour : {point - Vec2{1, 0}, point + Vec2{1, 0}, point - Vec2{0, 1}, point + Vec2{0, 1}})
+        list.push_back({wholePart(neighbour.x), wholePart(neighbour.y)});
+}
+
 }  // namespace
 
 void ColorManager::addColorImage(Sprite& sprite, std::string_view file) {
@@ -48,7 +54,7 @@ void ColorManager::showFill() {
 }
 
 bool ColorManager::onClickColor(int x, int y) {
-    const std::uint8_t* pixel = isOnImage(image_, x, y) && x < image_.width ? pixelAt(image_, x, y) : nullptr;
+    const std::uint8_t* pixel = isOnImage(image_, x, y) ? pixelAt(image_, x, y) : nullptr;
     if (!pixel || Color{pixel[0], pixel[1], pixel[2]} == kBlack) return false;
     picked_ = {pixel[0], pixel[1], pixel[2]};
     return true;
@@ -56,7 +62,7 @@ bool ColorManager::onClickColor(int x, int y) {
 
 void ColorManager::decodeDrawImage(Vec2 point, Color colour) {
     std::vector<DRAWCOLOR> front;
-    addNeighbours(front, wholePart(point.x), wholePart(point.y));
+    addNeighbours(front, point);
     while (!front.empty()) {
         for (const auto [x, y] : std::exchange(front, {})) {
             if (drawImage(x, y, colour)) addNeighbours(front, x, y);
@@ -65,8 +71,8 @@ void ColorManager::decodeDrawImage(Vec2 point, Color colour) {
 }
 
 bool ColorManager::drawImage(int x, int y, Color colour) {
-    // Past the left or right edge lies another row, which the fill must not leak into.
-    std::uint8_t* pixel = x >= 0 && x < image_.width ? pixelAt(image_, x, y) : nullptr;
+    // Past the left or right edge lies the next or the last row, which the fill goes on into.
+    std::uint8_t* pixel = pixelAt(image_, x, y);
     if (!pixel || Color{pixel[0], pixel[1], pixel[2], pixel[kAlpha]} != picked_) return false;
     colour.a = kPainted;
     std::memcpy(pixel, &colour, Image::kPixelBytes);

@@ -10,7 +10,8 @@ struct DRAWCOLOR {
     int x, y;
 };
 
-/// Fills the touched area of a picture with a colour, as in a colouring book. Black lines are never filled.
+/// Fills the touched area of a picture with a colour, as in a colouring book. Black lines are never filled, and an area
+/// that meets the left or right side goes on into the row beside it, as the picture's bytes run.
 class ColorManager : public Singleton<ColorManager> {
 public:
     /// Takes up that picture, which the sprite shows, in place of the one before.
