@@ -131,13 +131,18 @@ TEST_F(PixelToolsTest, LinesJoinUpForAsLongAsTheirDrawingIsThere) {
 TEST_F(PixelToolsTest, ABiteIsADiscASquareOrAnOblongAndCanBeUndone) {
     Sprite& sprite = showPicture(Image::filled(kSide, kSide, kRed));
     EatManager& bites = EatManager::getInstance();
-    std::set<int> areas;
-    for (int i = 0; i < 20; ++i) {
-        bites.onEat(sprite, "picture.png", {.location = world(30, 30)}, 10);
-        areas.insert(countOf(bites.getEatImageIcon("picture.png"), kTransparent));
-        bites.clearEatImage();
-    }
-    EXPECT_EQ(areas, (std::set{305, 21 * 21, 41 * 21}));
+    const auto areasBitten = [&](Vec2 point) {
+        std::set<int> areas;
+        for (int i = 0; i < 40; ++i) {
+            bites.onEat(sprite, "picture.png", {.location = world(point.x, point.y)}, 10);
+            areas.insert(countOf(bites.getEatImageIcon("picture.png"), kTransparent));
+            bites.clearEatImage();
+        }
+        return areas;
+    };
+    EXPECT_EQ(areasBitten({30, 30}), (std::set{305, 21 * 21, 41 * 21}));
+    // Beside the picture only the wide oblong reaches it.
+    EXPECT_EQ(areasBitten({-10.5f, 30}), (std::set{0, 10 * 21}));
 }
 
 }  // namespace

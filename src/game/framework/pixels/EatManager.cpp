@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -23,10 +24,14 @@ void EatManager::onEat(Sprite& sprite, std::string_view file, const Touch& touch
     const Bite& bite = kBites[chance().below(std::ssize(kBites))];
     const Vec2 middle = sprite.toLocal(touch.location);
     const Vec2 reach = bite.reach * static_cast<float>(size);
-    for (int x = wholePart(middle.x - reach.x); x <= wholePart(middle.x + reach.x); ++x) {
-        for (int y = wholePart(middle.y - reach.y); y <= wholePart(middle.y + reach.y); ++y) {
-            const Vec2 point{static_cast<float>(x), static_cast<float>(y)};
-            if (isOnImage(*bitten_, x, y) && (!bite.round || (point - middle).length() < reach.x)) onChangeRGB(x, y);
+    // The last column and row are the whole numbers up to the far edges, also left of or below the picture.
+    const int lastX = wholePart(std::floor(middle.x + reach.x));
+    const int lastY = wholePart(std::floor(middle.y + reach.y));
+    for (int x = wholePart(middle.x - reach.x); x <= lastX; ++x) {
+        for (int y = wholePart(middle.y - reach.y); y <= lastY; ++y) {
+            const Vec2 apart = Vec2{static_cast<float>(x), static_cast<float>(y)} - middle;
+            if (isOnImage(*bitten_, x, y) && (!bite.round || apart.x * apart.x + apart.y * apart.y < reach.x * reach.x))
+                onChangeRGB(x, y);
         }
     }
     showImage(sprite, *bitten_);
