@@ -12,8 +12,19 @@ namespace {
 
 constexpr std::string_view kShortBurst = "particle/huanzhuang/particle_xj{}.plist";
 
-/// The way of the first sparkle over a large piece, in fractions of its size. The other three mirror it.
-constexpr Vec2 kZigZag[] = {{1, 0}, {0, 0.2f}, {6.0f / 7, 0.4f}, {1.0f / 7, 0.6f}, {6.0f / 7, 0.8f}, {1.0f / 7, 1}};
+/// A part of a side: so many sevenths or fifths of it, or all or none of it.
+struct Share {
+    int parts;
+    int of;
+
+    /// The side is divided first and multiplied after, as the zig-zags were measured.
+    float along(float side) const { return side / static_cast<float>(of) * static_cast<float>(parts); }
+    Share mirrored() const { return {of - parts, of}; }
+};
+
+/// The way of the first sparkle over a large piece, across and up. The other three mirror it.
+constexpr Share kZigZag[][2] = {{{1, 1}, {0, 1}}, {{0, 1}, {1, 5}}, {{6, 7}, {2, 5}},
+                                {{1, 7}, {3, 5}}, {{6, 7}, {4, 5}}, {{1, 7}, {1, 1}}};
 
 /// Each burst comes in three looks.
 int anyLook() { return chance().from(1, 3); }
@@ -26,8 +37,11 @@ Node& startAt(std::string_view file, Vec2 point) {
 
 void zigZagOver(const Node& node, bool fromLeft, bool downwards) {
     std::vector<Vec2> path;
-    for (const auto [x, y] : kZigZag)
-        path.push_back(node.toWorld(node.size().at({fromLeft ? 1 - x : x, downwards ? 1 - y : y})));
+    for (const auto& [across, up] : kZigZag) {
+        const Share x = fromLeft ? across.mirrored() : across;
+        const Share y = downwards ? up.mirrored() : up;
+        path.push_back(node.toWorld({x.along(node.size().width), y.along(node.size().height)}));
+    }
     const int look = anyLook();
     Node& sparkle = startAt(format("particle/huanzhuang/particle_dj{}_1.plist", look), node.toWorld({}));
     sparkle.add<ParticleSystem>(format("particle/huanzhuang/particle_dj{}_2.plist", look));
