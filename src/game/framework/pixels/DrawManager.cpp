@@ -38,13 +38,21 @@ void DrawManager::clearAllDrawImage() {
 void DrawManager::decodeDrawImage(Vec2 from, Vec2 to) {
     decodePointVector(to);
     if (!getIsAuto()) return;
-    // One band for each whole pixel along the longer axis.
+    // One band for each whole pixel along the longer axis, from the point before to this one.
     const Vec2 way = to - from;
-    const bool vertical = std::abs(wholePart(way.x)) <= std::abs(wholePart(way.y));
-    const float length = std::abs(vertical ? way.y : way.x);
-    decodeLineVector(from, vertical);
-    for (int step = 1; step <= wholePart(length); ++step)
-        decodeLineVector(from + way / length * static_cast<float>(step), vertical);
+    const int across = std::abs(wholePart(way.x));
+    const int up = std::abs(wholePart(way.y));
+    const float slope = way.y / way.x;
+    const bool vertical = across <= up;
+    for (int step = 0; step <= (vertical ? up : across); ++step) {
+        const float along = static_cast<float>((vertical ? way.y : way.x) > 0 ? step : -step);
+        if (step == 0)
+            decodeLineVector(from, vertical);
+        else if (vertical)
+            decodeLineVector(from + Vec2{along / slope, along}, true);
+        else
+            decodeLineVector(from + Vec2{along, slope * along}, false);
+    }
 }
 
 void DrawManager::decodePointVector(Vec2 point) { addDab(point, getRadius(), getRadius(), true); }
