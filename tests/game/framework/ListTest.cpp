@@ -122,6 +122,26 @@ TEST_F(ListTest, ATouchBesideItSlidesThePanelOutUntilItIsCalledBack) {
     EXPECT_EQ(clicks, std::vector{1});
 }
 
+TEST_F(ListTest, CellsShorterThanAHundredAlongTheListGetRoomAroundThem) {
+    struct Case {
+        LIST_DIRECTION direction;
+        Size cell;
+        Size row;
+    };
+    // The region is 200 x 400.
+    for (const auto& [direction, cellSize, rowSize] :
+         {Case{LIST_VERTICAL, {50, 80}, {200, 100}}, Case{LIST_VERTICAL, {50, 120}, {200, 120}},
+          Case{LIST_HORIZONTAL, {60, 50}, {100, 400}}, Case{LIST_HORIZONTAL, {120, 50}, {120, 400}}}) {
+        auto& only = make<Cell>();
+        only.setSize(cellSize);
+        list->addIconView({Ref<ListIconView>(only)}, direction);
+        auto* table = list->ui("quyu").children().front()->as<TableView>();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(list->tableCellSizeForIndex(*table, 0), rowSize);
+        EXPECT_EQ(list->tableCellSizeForIndex(*table, 1), Size{});
+    }
+}
+
 using BackgroundTest = FrameworkTest;
 
 TEST_F(BackgroundTest, ScrollsOneWayAndStopsAtItsEnds) {
