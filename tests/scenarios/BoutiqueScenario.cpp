@@ -212,6 +212,40 @@ TEST_F(BoutiqueScenario, ATopAfterADressBringsHerOwnSkirtBack) {
     for (const char* piece : {"lianyiqun", "xiayi", "shangyi_moren"}) play(format("expect not shown juese/{}", piece));
 }
 
+TEST_F(BoutiqueScenario, EveryCopyOfAGarmentOnTheRackTakesTheColourSheTries) {
+    struct Case {
+        int entrance;
+        std::string item;
+        int copyTag;  ///< of a second rack sprite of the same kind, hidden
+        std::string tried;
+        bool copyFollows;
+    };
+    const Case cases[] = {
+        // The spring top's picture is chosen by its colour alone: it is the picture of every item of its kind.
+        {4, "icon_chunguniang_shangyi#1", 2, "sp_zhuangban/sp_zhuangban/sp5/sp_shangyi2.png", true},
+        {5, "icon_wuhui_lianyiqun#3", 3, "sp_zhuangban/sp_zhuangban/sp6/sp_lifu3_2.png", true},
+        {5, "icon_wuhui_lianyiqun#3", 1, "sp_zhuangban/sp_zhuangban/sp6/sp_lifu3_2.png", false},
+    };
+    startOnStreet();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.item + " beside a copy tagged " + std::to_string(test.copyTag));
+        enter(test.entrance);
+        const Sprite& original = *shown("goumai/" + test.item).as<Sprite>();
+        // Drawn below the first, which keeps the popup.
+        auto& copy = shown("goumai").addChild(make<Sprite>("sp_zhuangban/sp6/sp_lifu1.png"), -1);
+        copy.setName(original.name());
+        copy.setTag(test.copyTag);
+        copy.setVisible(false);
+        const std::string before = copy.image();
+        pick("goumai/" + test.item);
+        play("tap GouMaiView/yanse/*#2\nwait 0.2");
+        EXPECT_EQ(original.image(), test.tried);
+        EXPECT_EQ(copy.image(), test.copyFollows ? test.tried : before);
+        closePopup();
+        leave();
+    }
+}
+
 TEST_F(BoutiqueScenario, TheTutorialBuysTheFirstDressAndKeepsItAsAFavourite) {
     startOnStreet({1024, 768}, kStepPickShop);
     openBoutique(Boutique::Romantic);

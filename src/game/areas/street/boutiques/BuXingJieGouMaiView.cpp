@@ -112,10 +112,15 @@ void BuXingJieGouMaiView::tryOn(const Fitting& fitting, int item, int colour) {
     playBurst(putOn(girl(), fitting.node, file), fitting.burst);
     if (fitting.hasBack) putOn(girl(), format("{}_hou", fitting.node), fittingFile(fitting.backPicture, item));
 
-    // The rack shows a garment in the colour that she is trying.
-    Node* onRack = ui("goumai").find(fitting.category, item);
-    if (onRack && onRack->as<Sprite>() && fitting.picture.find("{C}") != std::string_view::npos)
-        onRack->as<Sprite>()->setImage(file);
+    // The rack shows a garment in the colour that she is trying: every copy of it, and where the picture is chosen by
+    // the colour alone, every item of its kind.
+    if (fitting.picture.find("{C}") == std::string_view::npos) return;
+    const bool everyItem = fitting.picture.find("{N}") == std::string_view::npos;
+    for (Node* onRack : ui("goumai").children()) {
+        auto* picture = onRack->as<Sprite>();
+        if (picture && onRack->name() == fitting.category && (everyItem || onRack->tag() == item))
+            picture->setImage(file);
+    }
 }
 
 }  // namespace game
