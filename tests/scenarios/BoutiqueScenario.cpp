@@ -265,6 +265,13 @@ TEST_F(BoutiqueScenario, TheTutorialBuysTheFirstDressAndKeepsItAsAFavourite) {
     EXPECT_EQ(XinShouManager::getInstance().getXinShouIndex(), kStepLeaveShop);
 }
 
+TEST_F(BoutiqueScenario, TheTutorialsStepToTheFirstItemBelongsToTheRomanticBoutique) {
+    startOnStreet({1024, 768}, kStepPickItem);
+    openBoutique(Boutique::Summer);
+    play("wait 2\ntap pixel icon_liangshuang_lianyiqun#1\nwait 1\nexpect not shown GouMaiView");
+    EXPECT_EQ(XinShouManager::getInstance().getXinShouIndex(), kStepPickItem);
+}
+
 TEST_F(BoutiqueScenario, ASaleHalvesAPriceForAMinute) {
     startOnStreet();
     ZhuangTaiManager::getInstance().initWuPinHuoYuan();

@@ -10,6 +10,8 @@ using namespace boutiques;
 
 void BuXingJieLangManView::onRun() {
     build(kRomanticPlan, make<BuXingJieLangManJueSeView>());
+    // Only a visit that the finder's step of the tutorial led here points out the first dress.
+    if (!XinShouManager::getInstance().isAt(kStepPickShop)) return;
     run(after(0.5f, [this] { XinShouManager::getInstance().advanceFrom(kStepPickShop, &ui("goumai").firstChild()); }));
 }
 

@@ -48,6 +48,7 @@ std::string fittingFile(std::string_view pattern, int item, int colour) {
 }
 
 void BuXingJieGouMaiView::build(const BoutiquePlan& plan, BaseView& model) {
+    plate_ = plan.plate;
     fittings_ = plan.fittings;
     addGrayLayer();
     Node& room = loadStreet(format("sp_csb/buxingjie_{}.csb", plan.word));
@@ -78,8 +79,9 @@ void BuXingJieGouMaiView::addGouMai(Node& item) {
 bool BuXingJieGouMaiView::onTouchBegan(const Touch& touch, Event& event) {
     XinShouManager& guide = XinShouManager::getInstance();
     if (!guide.isRunning()) return BgListView::onTouchBegan(touch, event);
-    if (Node* item = popup_ ? nullptr : guide.admit(touch, {{kStepPickItem, &ui("goumai").firstChild()}}))
-        addGouMai(*item);
+    // The tutorial leads to the romantic boutique's first dress alone.
+    if (popup_ || plate_ != Boutique::Romantic) return false;
+    if (Node* item = guide.admit(touch, {{kStepPickItem, &ui("goumai").firstChild()}})) addGouMai(*item);
     return false;
 }
 

@@ -34,6 +34,7 @@ private:
     const Fitting* fittingOf(std::string_view category) const;
     bool isHit(const Node& item, Vec2 point) const;
 
+    Boutique plate_ = Boutique::None;
     std::span<const Fitting> fittings_;
     Weak<Node> popup_;
 };
