@@ -42,7 +42,8 @@ protected:
 
     /// Drags the list until that cell, counted from 0, can be tapped.
     ListIconView& scrollTo(ListView& list, int index) {
-        const Rect region = list.ui("quyu").worldBox();
+        // The table shows the list; its region is drawn at the window's scale, not the layout's.
+        const Rect region = list.ui("quyu").firstChild().worldBox();
         const Rect wellInside = Rect::around(region.centre(), {region.width - 16, region.height - 16});
         const Vec2 middle = region.centre();
         ListIconView& cell = *list.cells().at(index);

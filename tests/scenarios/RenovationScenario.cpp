@@ -27,7 +27,8 @@ protected:
     }
     /// Drags the list forwards until that cell, counted from 0, is in sight.
     ListIconView& slideTo(ListView& list, int index) {
-        const Rect region = list.ui("quyu").worldBox();
+        // The table shows the list; its region is drawn at the window's scale, not the layout's.
+        const Rect region = list.ui("quyu").firstChild().worldBox();
         const int x = static_cast<int>(region.centre().x), y = static_cast<int>(region.centre().y);
         ListIconView& cell = *list.cells().at(index);
         const auto inSight = [&] {

@@ -122,6 +122,19 @@ TEST_F(ListTest, ATouchBesideItSlidesThePanelOutUntilItIsCalledBack) {
     EXPECT_EQ(clicks, std::vector{1});
 }
 
+TEST_F(ListTest, ARegionOfItsOwnScaleShowsTheRowsAtTheLayoutsScale) {
+    list->removeFromParent();
+    list = make<ListView>();
+    giveLayout(*list, "<node name='quyu' at='50 100' size='200 400' scale='0.8'/>");
+    stage().addChild(*list);
+    fill();
+    wait(0.5);
+    EXPECT_TRUE(isAt(cell(0).worldPosition(), row(0)));
+    EXPECT_TRUE(isAt(cell(3).worldPosition(), row(3)));
+    game().tap(row(2));
+    EXPECT_EQ(clicks, std::vector{2});
+}
+
 TEST_F(ListTest, CellsShorterThanAHundredAlongTheListGetRoomAroundThem) {
     struct Case {
         LIST_DIRECTION direction;

@@ -37,6 +37,11 @@ void ListView::addIconView(Cells cells, LIST_DIRECTION direction) {
     table_ = region.add<TableView>(*this, region.size(),
                                    isVertical() ? TableView::Direction::Vertical : TableView::Direction::Horizontal);
     table_->setDelegate(this);
+    // The cells stand in the layout's own units, whatever the region's scale: the region is drawn at the window's
+    // scale and the table at the layout's, so a layout sizes its region and its cells as they are to show.
+    const Node& layout = *getUINode();
+    region.setScale(1 / layout.scaleX(), 1 / layout.scaleY());
+    table_->setScale(layout.scaleX(), layout.scaleY());
     table_->reloadData();
 }
 

@@ -9,6 +9,10 @@ namespace game {
 namespace {
 
 constexpr int kFiltersInAList = 20;
+/// The filters are drawn in frames larger than the panel's, as their layouts are, so that they and their lists show
+/// their tabs and badges smaller than they are drawn.
+constexpr Size kTypesFrame{1066.67f, 800};
+constexpr Size kStylesFrame{1280, 960};
 
 std::string typePicture(int type) { return format("sp_jia_zhuangshi/jia_ui/daojutubiao/xuanzhekuang_{}.png", type); }
 
@@ -38,14 +42,14 @@ void filterBy(ListIconView& cell, std::string_view otherList, int type, int styl
 }  // namespace
 
 void JiaZhuangBanLeiXingView::onRun() {
-    loadDialog("sp_csb/jia_zhuangban_leixing.csb");
+    loadDialog("sp_csb/jia_zhuangban_leixing.csb", kTypesFrame);
     fill<JiaZhuangBanLeiXingIconView>(*this, typePicture, LIST_HORIZONTAL);
 }
 
 void JiaZhuangBanLeiXingIconView::onClick(Vec2) { filterBy(*this, "shuxing", getIconNum(), 0); }
 
 void JiaZhuangBanShuXingView::onRun() {
-    loadDialog("sp_csb/jia_zhuangban_shuxing.csb");
+    loadDialog("sp_csb/jia_zhuangban_shuxing.csb", kStylesFrame);
     fill<JiaZhuangBanShuXingIconView>(*this, stylePicture, LIST_VERTICAL);
 }
 

@@ -9,8 +9,9 @@
 namespace game {
 
 namespace {
-constexpr Size kCellSize{150, 380};
-}
+/// A pair of cards, which the cell's layout shows at 0.85 of their size, with room beside them.
+constexpr Size kCellSize{127.5f, 323};
+}  // namespace
 
 void JiaZhuangBanIconView::addIcon() {
     setAnchor({0.5f, 0.5f});

@@ -32,8 +32,8 @@ private:
 /// A page of the furniture shop.
 class ZhuangXiuJiaJuIconView final : public ShowroomPage {
 public:
-    /// Builds the page.
-    void addIcon() { build("sp_csb/zhuangxiu_jiaju_icon.csb", {402, 659}); }
+    /// Builds the page, whose layout shows its stands at 0.86 of their size.
+    void addIcon() { build("sp_csb/zhuangxiu_jiaju_icon.csb", {345.72f, 566.74f}); }
     /// The category of the item on that stand.
     std::string_view getWuPinName(Node& stand) const { return exhibitOn(stand).category; }
     /// Its number within the category.
@@ -46,8 +46,8 @@ private:
 /// A page of the decoration shop.
 class ZhuangXiuZhuangShiIconView final : public ShowroomPage {
 public:
-    /// Builds the page.
-    void addIcon() { build("sp_csb/zhuangxiu_zhuangshi_icon.csb", {391, 637}); }
+    /// Builds the page, whose layout shows its stands at 0.86 of their size.
+    void addIcon() { build("sp_csb/zhuangxiu_zhuangshi_icon.csb", {336.26f, 547.82f}); }
 
 private:
     Exhibit exhibitOn(Node& stand) const override;
