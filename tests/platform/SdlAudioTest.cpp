@@ -33,6 +33,8 @@ struct SdlAudioTest : testing::Test {
 
     /// The longest silence, in seconds, within one second of the mix: four lengths of the tone.
     double longestSilence() const {
+        // The device opens on the sound's own thread, and makes the file then.
+        while (!std::filesystem::exists(mix)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         // What is already buffered was mixed before the last call took effect.
         const auto start = std::filesystem::file_size(mix) + 32768;
         std::vector<std::int16_t> samples(kSamplesPerSecond);

@@ -3,10 +3,16 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
+#include "platform/Owned.h"
+
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace platform {
 
@@ -29,11 +35,96 @@ bool openDevice() {
 
 }  // namespace
 
-SdlAudio::SdlAudio() : open_(openDevice()) {
+/// The device, used by the sound's thread alone.
+class SdlAudio::Mixer {
+public:
+    Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    void playEffect(engine::EffectId id, const engine::SoundFile& file, bool loop);
+    void stopEffect(engine::EffectId id);
+    void stopAllEffects();
+    void playMusic(const engine::SoundFile& file);
+    void stopMusic();
+    void setMusicVolume(float volume);
+
+private:
+    Mix_Chunk* effect(const engine::SoundFile& file);
+    int freeChannel();
+    void reportUnplayable(const engine::SoundFile& file);
+
+    bool open_ = false;
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    /// The effect that each channel played last.
+    std::vector<engine::EffectId> channels_;
+    Owned<Mix_Music, Mix_FreeMusic> music_;
+    std::set<std::string> reported_;
+};
+
+SdlAudio::SdlAudio() : thread_([this] { serve(); }) {}
+
+SdlAudio::~SdlAudio() {
+    {
+        const std::scoped_lock lock(mutex_);
+        ending_ = true;
+    }
+    posted_.notify_one();
+    thread_.join();
+}
+
+void SdlAudio::playEffect(engine::EffectId id, const engine::SoundFile& file, bool loop) {
+    post([=](Mixer& mixer) { mixer.playEffect(id, file, loop); });
+}
+
+void SdlAudio::stopEffect(engine::EffectId id) {
+    post([=](Mixer& mixer) { mixer.stopEffect(id); });
+}
+
+void SdlAudio::stopAllEffects() {
+    post([](Mixer& mixer) { mixer.stopAllEffects(); });
+}
+
+void SdlAudio::playMusic(const engine::SoundFile& file) {
+    post([=](Mixer& mixer) { mixer.playMusic(file); });
+}
+
+void SdlAudio::stopMusic() {
+    post([](Mixer& mixer) { mixer.stopMusic(); });
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    post([=](Mixer& mixer) { mixer.setMusicVolume(volume); });
+}
+
+void SdlAudio::post(Work work) {
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(work));
+    }
+    posted_.notify_one();
+}
+
+void SdlAudio::serve() {
+    Mixer mixer;
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        posted_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+        // What was asked for before the end is still done.
+        if (queue_.empty()) return;
+        const Work work = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        work(mixer);
+    }
+}
+
+SdlAudio::Mixer::Mixer() : open_(openDevice()) {
     if (!open_) engine::logLine(engine::format("Playing without sound: {}", SDL_GetError()));
 }
 
-SdlAudio::~SdlAudio() {
+SdlAudio::Mixer::~Mixer() {
     if (!open_) return;
     music_.reset();
     effects_.clear();
@@ -42,7 +133,7 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::playEffect(engine::EffectId id, const engine::SoundFile& file, bool loop) {
+void SdlAudio::Mixer::playEffect(engine::EffectId id, const engine::SoundFile& file, bool loop) {
     Mix_Chunk* sound = open_ ? effect(file) : nullptr;
     if (!sound) return;
     const int channel = freeChannel();
@@ -50,36 +141,36 @@ void SdlAudio::playEffect(engine::EffectId id, const engine::SoundFile& file, bo
     Mix_PlayChannel(channel, sound, loop ? kForever : 0);
 }
 
-void SdlAudio::stopEffect(engine::EffectId id) {
+void SdlAudio::Mixer::stopEffect(engine::EffectId id) {
     const auto found = std::ranges::find(channels_, id);
     if (found != channels_.end()) Mix_HaltChannel(static_cast<int>(found - channels_.begin()));
 }
 
-void SdlAudio::stopAllEffects() {
+void SdlAudio::Mixer::stopAllEffects() {
     if (open_) Mix_HaltChannel(kEveryChannel);
 }
 
-void SdlAudio::playMusic(const engine::SoundFile& file) {
+void SdlAudio::Mixer::playMusic(const engine::SoundFile& file) {
     if (!open_) return;
     stopMusic();
     music_.reset(Mix_LoadMUS(file.path.c_str()));
     if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) reportUnplayable(file);
 }
 
-void SdlAudio::stopMusic() { music_.reset(); }
+void SdlAudio::Mixer::stopMusic() { music_.reset(); }
 
-void SdlAudio::setMusicVolume(float volume) {
+void SdlAudio::Mixer::setMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
-Mix_Chunk* SdlAudio::effect(const engine::SoundFile& file) {
+Mix_Chunk* SdlAudio::Mixer::effect(const engine::SoundFile& file) {
     const auto [entry, isNew] = effects_.try_emplace(file.path);
     if (isNew) entry->second.reset(Mix_LoadWAV(file.path.c_str()));
     if (!entry->second) reportUnplayable(file);
     return entry->second.get();
 }
 
-int SdlAudio::freeChannel() {
+int SdlAudio::Mixer::freeChannel() {
     const int count = static_cast<int>(channels_.size());
     for (int channel = 0; channel < count; ++channel) {
         if (!Mix_Playing(channel)) return channel;
@@ -89,7 +180,7 @@ int SdlAudio::freeChannel() {
     return count;
 }
 
-void SdlAudio::reportUnplayable(const engine::SoundFile& file) {
+void SdlAudio::Mixer::reportUnplayable(const engine::SoundFile& file) {
     if (!reported_.insert(file.path).second) return;
     engine::logLine(engine::format("Cannot play {}: {}", file.name, Mix_GetError()));
 }

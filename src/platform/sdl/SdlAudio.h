@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/ports/AudioDevice.h"
-#include "platform/Owned.h"
 
-#include <SDL_mixer.h>
-
-#include <map>
-#include <set>
-#include <vector>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
 /// Plays through SDL2_mixer, or not at all on a machine with no sound device. There is at most one at a time.
 /// Effects are decoded once and kept. Tunes are streamed; the decoder drops the padding that an MP3's header declares.
+///
+/// The device is opened, and every call carried out, on a thread of the sound's own, in the order of the calls: the
+/// game waits neither for a device that is slow to open or missing nor for a sound to be decoded. A sound asked for
+/// before the device is open plays as soon as it is.
 class SdlAudio : public engine::AudioDevice {
 public:
     SdlAudio();
@@ -26,16 +29,18 @@ public:
     void setMusicVolume(float volume) override;
 
 private:
-    Mix_Chunk* effect(const engine::SoundFile& file);
-    int freeChannel();
-    void reportUnplayable(const engine::SoundFile& file);
+    class Mixer;
+    using Work = std::function<void(Mixer&)>;
 
-    bool open_ = false;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
-    /// The effect that each channel played last.
-    std::vector<engine::EffectId> channels_;
-    Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::set<std::string> reported_;
+    void post(Work work);
+    /// The sound's thread: opens the device, then does the work in turn until the device is let go.
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable posted_;
+    std::deque<Work> queue_;
+    bool ending_ = false;
+    std::thread thread_;
 };
 
 }  // namespace platform
