@@ -11,8 +11,8 @@ namespace engine {
 
 // Changes over time. Each reads where it starts from at the moment that it starts.
 
-/// Shows the change at a fraction of its way: 0 at the start and exactly 1 at the end.
-using Blender = std::function<void(float progress)>;
+/// Shows the change on the node that runs it, at a fraction of its way: 0 at the start and exactly 1 at the end.
+using Blender = std::function<void(Node& node, float progress)>;
 /// The general change: `begin` is called when it starts, and gives the function that carries it out.
 Action tween(float seconds, std::function<Blender(Node&)> begin);
 

@@ -16,12 +16,12 @@ public:
         if (begin_) blend_ = begin_(node);
     }
 
-    std::optional<double> advance(Performance&, double seconds) override {
+    std::optional<double> advance(Performance& performance, double seconds) override {
         // Thirty sixtieths of a second make half a second, whatever rounding says.
         constexpr double kRounding = 1e-6;
         elapsed_ += seconds;
         const bool finished = elapsed_ >= duration_ - kRounding;
-        if (blend_) blend_(finished ? 1 : eased(easing_, static_cast<float>(elapsed_ / duration_)));
+        if (blend_) blend_(performance.node, finished ? 1 : eased(easing_, static_cast<float>(elapsed_ / duration_)));
         return finished ? std::optional(std::clamp(elapsed_ - duration_, 0.0, seconds)) : std::nullopt;
     }
 
@@ -35,24 +35,26 @@ private:
     Blender blend_;
 };
 
-Blender moving(Node& node, Vec2 to) {
-    return [&node, from = node.position(), to](float t) { node.setPosition(mix(from, to, t)); };
+// The node comes with each call, so that most changes are small enough for std::function to hold without an allocation.
+
+Blender moving(const Node& node, Vec2 to) {
+    return [from = node.position(), to](Node& mover, float t) { mover.setPosition(mix(from, to, t)); };
 }
 
-Blender scaling(Node& node, Vec2 to) {
-    return [&node, from = Vec2{node.scaleX(), node.scaleY()}, to](float t) {
-        node.setScale(mix(from.x, to.x, t), mix(from.y, to.y, t));
+Blender scaling(const Node& node, Vec2 to) {
+    return [from = Vec2{node.scaleX(), node.scaleY()}, to](Node& scaled, float t) {
+        scaled.setScale(mix(from.x, to.x, t), mix(from.y, to.y, t));
     };
 }
 
-Blender turning(Node& node, float from, float to) {
-    return [&node, from, to](float t) { node.setRotation(mix(from, to, t)); };
+Blender turning(float from, float to) {
+    return [from, to](Node& turned, float t) { turned.setRotation(mix(from, to, t)); };
 }
 
-Blender jumping(Node& node, Vec2 to, float height, int jumps) {
-    return [&node, from = node.position(), to, height, jumps](float t) {
+Blender jumping(const Node& node, Vec2 to, float height, int jumps) {
+    return [from = node.position(), to, height, jumps](Node& jumper, float t) {
         const float arc = std::fmod(t * static_cast<float>(jumps), 1.0f);
-        node.setPosition(mix(from, to, t) + Vec2{0, 4 * height * arc * (1 - arc)});
+        jumper.setPosition(mix(from, to, t) + Vec2{0, 4 * height * arc * (1 - arc)});
     };
 }
 
@@ -98,21 +100,21 @@ Action rotateTo(float seconds, float degrees) {
         const float from = std::fmod(node.rotation(), 360.0f);
         float turn = std::fmod(degrees - from, 360.0f);
         if (std::abs(turn) > 180) turn -= std::copysign(360.0f, turn);
-        return turning(node, degrees - turn, degrees);
+        return turning(degrees - turn, degrees);
     });
 }
 
 Action rotateBy(float seconds, float degrees) {
     return tween(seconds, [=](Node& node) {
         const float from = std::fmod(node.rotation(), 360.0f);
-        return turning(node, from, from + degrees);
+        return turning(from, from + degrees);
     });
 }
 
 Action fadeTo(float seconds, int opacity) {
     return tween(seconds, [to = static_cast<float>(opacity)](Node& node) {
-        return [&node, from = static_cast<float>(node.opacity()), to](float t) {
-            node.setOpacity(static_cast<int>(mix(from, to, t)));
+        return [from = static_cast<float>(node.opacity()), to](Node& faded, float t) {
+            faded.setOpacity(static_cast<int>(mix(from, to, t)));
         };
     });
 }
@@ -127,8 +129,8 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
 
 Action splineThrough(float seconds, std::vector<Vec2> points, float tension) {
     if (points.empty()) return delay(seconds);
-    return tween(seconds, [points = std::move(points), tension](Node& node) {
-        return [&node, points, tension](float t) { node.setPosition(pointOnSpline(points, tension, t)); };
+    return tween(seconds, [points = std::move(points), tension](Node&) {
+        return [points, tension](Node& mover, float t) { mover.setPosition(pointOnSpline(points, tension, t)); };
     });
 }
 

@@ -17,7 +17,7 @@ Action GridNode::fadeOutTiles(float seconds, int columns, int rows) {
     return tween(seconds, [=, this](Node&) -> Blender {
         columns_ = columns;
         rows_ = rows;
-        return [this](float progress) { progress_ = progress; };
+        return [this](Node&, float progress) { progress_ = progress; };
     });
 }
 

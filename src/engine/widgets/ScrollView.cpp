@@ -52,7 +52,7 @@ void ScrollView::setContentOffset(Vec2 offset) {
 void ScrollView::scrollTo(Vec2 offset, float seconds) {
     halt();
     const auto glide = [this, from = contentOffset(), offset](Node&) -> Blender {
-        return [=, this](float t) { moveContent(withinEnds(mix(from, withinEnds(offset), t))); };
+        return [=, this](Node&, float t) { moveContent(withinEnds(mix(from, withinEnds(offset), t))); };
     };
     run(ease(Easing::SineOut, tween(seconds, glide)), kGlideTag);
 }
