@@ -14,11 +14,15 @@ void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
 
 void ActionList::stopAll() {
     for (auto& entry : entries_) entry->performance.stopped = true;
+    anyStopped_ = !entries_.empty();
 }
 
 void ActionList::stop(int tag) {
     for (auto& entry : entries_) {
-        if (entry->tag == tag && !std::exchange(entry->performance.stopped, true)) return;
+        if (entry->tag == tag && !std::exchange(entry->performance.stopped, true)) {
+            anyStopped_ = true;
+            return;
+        }
     }
 }
 
@@ -39,12 +43,13 @@ void ActionList::advance(double seconds, std::uint64_t tick) {
         if (!node.isRunning() || node.isPaused()) return;
         if (entry.performance.stopped || entry.addedInTick == tick) continue;
         if (!std::exchange(entry.started, true)) entry.action->start(node);
-        if (entry.action->advance(entry.performance, seconds)) entry.performance.stopped = true;
+        if (entry.action->advance(entry.performance, seconds)) entry.performance.stopped = anyStopped_ = true;
     }
 }
 
 bool ActionList::sweep() {
-    std::erase_if(entries_, [](auto& entry) { return entry->performance.stopped; });
+    if (std::exchange(anyStopped_, false))
+        std::erase_if(entries_, [](auto& entry) { return entry->performance.stopped; });
     return !entries_.empty();
 }
 

@@ -34,6 +34,8 @@ private:
     };
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    /// Whether an entry has stopped since the last sweep.
+    bool anyStopped_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,7 +61,12 @@ struct Rect {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
     /// The part that both rectangles cover; it has no area when they lie apart.
-    Rect intersection(const Rect& other) const;
+    constexpr Rect intersection(const Rect& other) const {
+        const float left = std::max(x, other.x);
+        const float bottom = std::max(y, other.y);
+        return {left, bottom, std::max(0.0f, std::min(right(), other.right()) - left),
+                std::max(0.0f, std::min(top(), other.top()) - bottom)};
+    }
 };
 
 /// An affine map: (x, y) goes to (a x + c y + tx, b x + d y + ty).
@@ -76,7 +82,14 @@ struct Transform {
     /// The way back. A map that flattens everything has none: its inverse sends every point far away.
     Transform inverse() const;
     /// The smallest upright rectangle around the mapped one.
-    Rect bounds(const Rect& rect) const;
+    Rect bounds(const Rect& rect) const {
+        const Vec2 corner = apply(rect.origin());
+        const Vec2 along{a * rect.width, b * rect.width};
+        const Vec2 up{c * rect.height, d * rect.height};
+        return {corner.x + std::min(0.0f, along.x) + std::min(0.0f, up.x),
+                corner.y + std::min(0.0f, along.y) + std::min(0.0f, up.y), std::abs(along.x) + std::abs(up.x),
+                std::abs(along.y) + std::abs(up.y)};
+    }
 };
 
 /// The value that lies at `t` on the way from `from` (0) to `to` (1). Both ends are met exactly.

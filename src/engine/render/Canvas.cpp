@@ -49,20 +49,22 @@ void Canvas::draw(Texture& texture, const Rect& part, const Paint& paint) {
     const Color color = paint.color.premultiplied();
     const Vec2 low = uvOf(ink, shown.origin());
     const Vec2 high = uvOf(ink, {shown.right(), shown.top()});
-    add(map.apply({shown.x, shown.top()}), color, {low.x, high.y});
-    add(map.apply({shown.right(), shown.top()}), color, high);
-    add(map.apply({shown.right(), shown.y}), color, {high.x, low.y});
-    add(map.apply(shown.origin()), color, low);
+    add({vertex(map.apply({shown.x, shown.top()}), color, {low.x, high.y}),
+         vertex(map.apply({shown.right(), shown.top()}), color, high),
+         vertex(map.apply({shown.right(), shown.y}), color, {high.x, low.y}),
+         vertex(map.apply(shown.origin()), color, low)});
 }
 
 void Canvas::drawQuad(Texture* texture, const std::array<Corner, 4>& corners, Blend blend) {
     if (texture) texture->prepare(renderer_);
     if (texture && texture->levels_.empty()) return;
     use(texture ? texture->levels_.front().get() : nullptr, blend);
-    for (const Corner& corner : corners) {
-        const Vec2 uv = texture ? uvOf(texture->ink_, corner.inTexture) : Vec2{};
-        add(corner.position, corner.color.premultiplied(), uv);
+    std::array<Vertex, 4> quad;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 uv = texture ? uvOf(texture->ink_, corners[i].inTexture) : Vec2{};
+        quad[i] = vertex(corners[i].position, corners[i].color.premultiplied(), uv);
     }
+    add(quad);
 }
 
 void Canvas::clipped(const Rect& area, const std::function<void()>& content) {

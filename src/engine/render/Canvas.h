@@ -42,9 +42,11 @@ private:
     void paint(Size size, Color ground, const std::function<void()>& scene);
     void setClip(const Rect& area);
     void use(Surface* surface, Blend blend);
-    void add(Vec2 world, Color premultiplied, Vec2 uv) {
-        vertices_.push_back({{world.x, size_.height - world.y}, premultiplied, uv});
+    /// A corner at that point of the world, in the renderer's terms.
+    Vertex vertex(Vec2 world, Color premultiplied, Vec2 uv) const {
+        return {{world.x, size_.height - world.y}, premultiplied, uv};
     }
+    void add(const std::array<Vertex, 4>& quad) { vertices_.insert(vertices_.end(), quad.begin(), quad.end()); }
     void flush();
 
     Renderer& renderer_;
