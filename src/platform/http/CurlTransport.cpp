@@ -3,9 +3,13 @@
 #include "engine/base/Format.h"
 #include "platform/Owned.h"
 
+// Only the types come from the header: the functions are looked up in the library once it is loaded.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -14,10 +18,62 @@ using engine::HttpResponse;
 
 namespace {
 
+/// The functions of libcurl that we call. The library is loaded with the first request, since the game starts quicker
+/// without it and its own libraries, and most games never ask a server anything.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_strnequal) strnequal;
+};
+
+/// libcurl, loaded on the first call; none when it cannot be.
+const Curl* curl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool found = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function;
+        };
+        Curl functions{};
+        find(functions.global_init, "curl_global_init");
+        find(functions.global_cleanup, "curl_global_cleanup");
+        find(functions.easy_init, "curl_easy_init");
+        find(functions.easy_setopt, "curl_easy_setopt");
+        find(functions.easy_getinfo, "curl_easy_getinfo");
+        find(functions.easy_strerror, "curl_easy_strerror");
+        find(functions.easy_cleanup, "curl_easy_cleanup");
+        find(functions.multi_init, "curl_multi_init");
+        find(functions.multi_add_handle, "curl_multi_add_handle");
+        find(functions.multi_remove_handle, "curl_multi_remove_handle");
+        find(functions.multi_perform, "curl_multi_perform");
+        find(functions.multi_info_read, "curl_multi_info_read");
+        find(functions.multi_cleanup, "curl_multi_cleanup");
+        find(functions.strnequal, "curl_strnequal");
+        return found ? std::optional(functions) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+void cleanUpEasy(CURL* handle) { curl()->easy_cleanup(handle); }
+void cleanUpMulti(CURLM* multi) { curl()->multi_cleanup(multi); }
+
 /// One request on its way.
 struct Transfer {
     int id = 0;
-    Owned<CURL, curl_easy_cleanup> handle;
+    Owned<CURL, cleanUpEasy> handle;
     std::size_t largestBody = 0;
     std::string body;
 };
@@ -33,9 +89,9 @@ std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) 
 /// Tells whether every option was taken: a request must never go out without its limits.
 bool configure(Transfer& transfer, const std::string& url, const HttpLimits& limits) {
     const auto set = [&](CURLoption option, auto value) {
-        return curl_easy_setopt(transfer.handle.get(), option, value) == CURLE_OK;
+        return curl()->easy_setopt(transfer.handle.get(), option, value) == CURLE_OK;
     };
-    const bool secure = curl_strnequal(url.c_str(), "https:", 6);
+    const bool secure = curl()->strnequal(url.c_str(), "https:", 6);
     // A name look-up that hangs is left behind, where otherwise the frame would wait for it.
     set(CURLOPT_QUICK_EXIT, 1L);
     return set(CURLOPT_URL, url.c_str()) &&                                                                 //
@@ -49,54 +105,58 @@ bool configure(Transfer& transfer, const std::string& url, const HttpLimits& lim
 
 HttpResponse responseOf(Transfer& transfer, CURLcode result) {
     long code = 0;
-    curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &code);
+    curl()->easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &code);
     const int status = static_cast<int>(code);
     if (result == CURLE_WRITE_ERROR) return {.status = status, .error = "The answer is too large", .tooLarge = true};
-    if (result != CURLE_OK) return {status, "", curl_easy_strerror(result)};
+    if (result != CURLE_OK) return {status, "", curl()->easy_strerror(result)};
     const bool succeeded = status >= 200 && status < 300;
     return {status, std::move(transfer.body), succeeded ? "" : engine::format("The server answered {}", status)};
 }
 
 }  // namespace
 
-/// libcurl and the requests that it is working on.
+/// libcurl and the requests that it is working on. Without the library every request fails.
 class CurlTransport::Transfers {
 public:
-    Transfers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_.reset(curl_multi_init());
+    Transfers() : curl_(curl()) {
+        if (!curl_) return;
+        curl_->global_init(CURL_GLOBAL_DEFAULT);
+        multi_.reset(curl_->multi_init());
     }
 
     ~Transfers() {
-        for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
+        if (!curl_) return;
+        for (const auto& [handle, transfer] : running_) curl_->multi_remove_handle(multi_.get(), handle);
         running_.clear();
         multi_.reset();
-        curl_global_cleanup();
+        curl_->global_cleanup();
     }
 
     void start(int id, const std::string& url, const HttpLimits& limits) {
-        CURL* handle = curl_easy_init();
-        Transfer& transfer = running_[handle] = {id, decltype(Transfer::handle)(handle), limits.bodyBytes};
-        if (configure(transfer, url, limits) && curl_multi_add_handle(multi_.get(), handle) == CURLM_OK) return;
-        running_.erase(handle);
+        if (CURL* handle = curl_ ? curl_->easy_init() : nullptr) {
+            Transfer& transfer = running_[handle] = {id, decltype(Transfer::handle)(handle), limits.bodyBytes};
+            if (configure(transfer, url, limits) && curl_->multi_add_handle(multi_.get(), handle) == CURLM_OK) return;
+            running_.erase(handle);
+        }
         finished_.push_back({id, {.error = "The request could not be made"}});
     }
 
     std::vector<Finished> poll() {
         int remaining = 0;
-        curl_multi_perform(multi_.get(), &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        if (curl_) curl_->multi_perform(multi_.get(), &remaining);
+        while (const CURLMsg* message = curl_ ? curl_->multi_info_read(multi_.get(), &remaining) : nullptr) {
             CURL* handle = message->easy_handle;
             Transfer& transfer = running_.at(handle);
             finished_.push_back({transfer.id, responseOf(transfer, message->data.result)});
-            curl_multi_remove_handle(multi_.get(), handle);
+            curl_->multi_remove_handle(multi_.get(), handle);
             running_.erase(handle);
         }
         return std::exchange(finished_, {});
     }
 
 private:
-    Owned<CURLM, curl_multi_cleanup> multi_;
+    const Curl* curl_;
+    Owned<CURLM, cleanUpMulti> multi_;
     std::map<CURL*, Transfer> running_;
     std::vector<Finished> finished_;
 };
