@@ -2,11 +2,11 @@
 
 #include "engine/base/Format.h"
 #include "platform/Owned.h"
+#include "platform/system/LoadedLibrary.h"
 
 // Only the types come from the header: the functions are looked up in the library once it is loaded.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <map>
 #include <optional>
@@ -40,28 +40,22 @@ struct Curl {
 /// libcurl, loaded on the first call; none when it cannot be.
 const Curl* curl() {
     static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        bool found = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            found = found && function;
-        };
+        const LoadedLibrary library("libcurl.so.4");
         Curl functions{};
-        find(functions.global_init, "curl_global_init");
-        find(functions.global_cleanup, "curl_global_cleanup");
-        find(functions.easy_init, "curl_easy_init");
-        find(functions.easy_setopt, "curl_easy_setopt");
-        find(functions.easy_getinfo, "curl_easy_getinfo");
-        find(functions.easy_strerror, "curl_easy_strerror");
-        find(functions.easy_cleanup, "curl_easy_cleanup");
-        find(functions.multi_init, "curl_multi_init");
-        find(functions.multi_add_handle, "curl_multi_add_handle");
-        find(functions.multi_remove_handle, "curl_multi_remove_handle");
-        find(functions.multi_perform, "curl_multi_perform");
-        find(functions.multi_info_read, "curl_multi_info_read");
-        find(functions.multi_cleanup, "curl_multi_cleanup");
-        find(functions.strnequal, "curl_strnequal");
+        const bool found = library.find(functions.global_init, "curl_global_init") &&
+                           library.find(functions.global_cleanup, "curl_global_cleanup") &&
+                           library.find(functions.easy_init, "curl_easy_init") &&
+                           library.find(functions.easy_setopt, "curl_easy_setopt") &&
+                           library.find(functions.easy_getinfo, "curl_easy_getinfo") &&
+                           library.find(functions.easy_strerror, "curl_easy_strerror") &&
+                           library.find(functions.easy_cleanup, "curl_easy_cleanup") &&
+                           library.find(functions.multi_init, "curl_multi_init") &&
+                           library.find(functions.multi_add_handle, "curl_multi_add_handle") &&
+                           library.find(functions.multi_remove_handle, "curl_multi_remove_handle") &&
+                           library.find(functions.multi_perform, "curl_multi_perform") &&
+                           library.find(functions.multi_info_read, "curl_multi_info_read") &&
+                           library.find(functions.multi_cleanup, "curl_multi_cleanup") &&
+                           library.find(functions.strnequal, "curl_strnequal");
         return found ? std::optional(functions) : std::nullopt;
     }();
     return loaded ? &*loaded : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include "platform/Owned.h"
+#include "platform/system/LoadedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,10 +27,54 @@ constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
 constexpr int kEveryChannel = -1;
 
+/// The functions of SDL2_mixer that we call. The sound's thread loads the library, since loading and linking it and
+/// the libraries that it needs takes long enough to hold up the start of the game.
+struct Mix {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_Quit) Quit;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV) LoadWAV;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayChannel) PlayChannel;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+};
+
+/// SDL2_mixer, loaded on the first call; none when it cannot be.
+const Mix* mix() {
+    static const std::optional<Mix> loaded = []() -> std::optional<Mix> {
+        const LoadedLibrary library("libSDL2_mixer-2.0.so.0");
+        Mix functions{};
+        const bool found =
+            library.find(functions.OpenAudioDevice, "Mix_OpenAudioDevice") &&
+            library.find(functions.CloseAudio, "Mix_CloseAudio") && library.find(functions.Quit, "Mix_Quit") &&
+            library.find(functions.AllocateChannels, "Mix_AllocateChannels") &&
+            library.find(functions.LoadWAV, "Mix_LoadWAV") && library.find(functions.FreeChunk, "Mix_FreeChunk") &&
+            library.find(functions.PlayChannel, "Mix_PlayChannel") && library.find(functions.Playing, "Mix_Playing") &&
+            library.find(functions.HaltChannel, "Mix_HaltChannel") && library.find(functions.LoadMUS, "Mix_LoadMUS") &&
+            library.find(functions.FreeMusic, "Mix_FreeMusic") && library.find(functions.PlayMusic, "Mix_PlayMusic") &&
+            library.find(functions.VolumeMusic, "Mix_VolumeMusic");
+        return found ? std::optional(functions) : std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+void freeChunk(Mix_Chunk* chunk) { mix()->FreeChunk(chunk); }
+void freeMusic(Mix_Music* music) { mix()->FreeMusic(music); }
+
 bool openDevice() {
+    if (!mix()) {
+        SDL_SetError("SDL2_mixer cannot be loaded");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // SDL converts the finished mix for a device that wants another rate, so loops are joined before any resampling.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
+    if (mix()->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -56,10 +102,10 @@ private:
     void reportUnplayable(const engine::SoundFile& file);
 
     bool open_ = false;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    std::map<std::string, Owned<Mix_Chunk, freeChunk>> effects_;
     /// The effect that each channel played last.
     std::vector<engine::EffectId> channels_;
-    Owned<Mix_Music, Mix_FreeMusic> music_;
+    Owned<Mix_Music, freeMusic> music_;
     std::set<std::string> reported_;
 };
 
@@ -128,8 +174,8 @@ SdlAudio::Mixer::~Mixer() {
     if (!open_) return;
     music_.reset();
     effects_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix()->CloseAudio();
+    mix()->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -138,34 +184,34 @@ void SdlAudio::Mixer::playEffect(engine::EffectId id, const engine::SoundFile& f
     if (!sound) return;
     const int channel = freeChannel();
     channels_[channel] = id;
-    Mix_PlayChannel(channel, sound, loop ? kForever : 0);
+    mix()->PlayChannel(channel, sound, loop ? kForever : 0);
 }
 
 void SdlAudio::Mixer::stopEffect(engine::EffectId id) {
     const auto found = std::ranges::find(channels_, id);
-    if (found != channels_.end()) Mix_HaltChannel(static_cast<int>(found - channels_.begin()));
+    if (found != channels_.end()) mix()->HaltChannel(static_cast<int>(found - channels_.begin()));
 }
 
 void SdlAudio::Mixer::stopAllEffects() {
-    if (open_) Mix_HaltChannel(kEveryChannel);
+    if (open_) mix()->HaltChannel(kEveryChannel);
 }
 
 void SdlAudio::Mixer::playMusic(const engine::SoundFile& file) {
     if (!open_) return;
     stopMusic();
-    music_.reset(Mix_LoadMUS(file.path.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) reportUnplayable(file);
+    music_.reset(mix()->LoadMUS(file.path.c_str()));
+    if (!music_ || mix()->PlayMusic(music_.get(), kForever) != 0) reportUnplayable(file);
 }
 
 void SdlAudio::Mixer::stopMusic() { music_.reset(); }
 
 void SdlAudio::Mixer::setMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (open_) mix()->VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* SdlAudio::Mixer::effect(const engine::SoundFile& file) {
     const auto [entry, isNew] = effects_.try_emplace(file.path);
-    if (isNew) entry->second.reset(Mix_LoadWAV(file.path.c_str()));
+    if (isNew) entry->second.reset(mix()->LoadWAV(file.path.c_str()));
     if (!entry->second) reportUnplayable(file);
     return entry->second.get();
 }
@@ -173,10 +219,10 @@ Mix_Chunk* SdlAudio::Mixer::effect(const engine::SoundFile& file) {
 int SdlAudio::Mixer::freeChannel() {
     const int count = static_cast<int>(channels_.size());
     for (int channel = 0; channel < count; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mix()->Playing(channel)) return channel;
     }
     channels_.emplace_back();
-    Mix_AllocateChannels(count + 1);
+    mix()->AllocateChannels(count + 1);
     return count;
 }
 

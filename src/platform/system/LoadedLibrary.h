@@ -1,0 +1,26 @@
+#pragma once
+
+#include <dlfcn.h>
+
+namespace platform {
+
+/// A shared library that is loaded while the game runs, where linking it would load it, and all that it needs, with
+/// the game. It stays loaded to the end.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {}
+
+    explicit operator bool() const { return handle_ != nullptr; }
+
+    /// Points `function` at the library's function of that name, and tells whether there is one.
+    template <class Function>
+    bool find(Function*& function, const char* name) const {
+        function = handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+        return function != nullptr;
+    }
+
+private:
+    void* handle_;
+};
+
+}  // namespace platform
