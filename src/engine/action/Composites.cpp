@@ -45,6 +45,16 @@ public:
 
     Sequence(std::vector<Action> steps, int rounds) : Group(std::move(steps)), rounds_(rounds) {}
 
+    /// The action, that many rounds. A sequence that goes once is given the rounds itself, which is the same and
+    /// saves a step to go through in every frame.
+    static Action repeated(Action action, int rounds) {
+        if (auto* once = dynamic_cast<Sequence*>(action.get()); once && once->rounds_ == 1) {
+            once->rounds_ = rounds;
+            return action;
+        }
+        return std::make_unique<Sequence>(detail::listOf(std::move(action)), rounds);
+    }
+
     void start(Node&) override {
         round_ = 0;
         index_ = 0;
@@ -141,13 +151,9 @@ Action sequence(std::vector<Action> steps) { return std::make_unique<Sequence>(s
 
 Action spawn(std::vector<Action> steps) { return std::make_unique<Spawn>(std::move(steps)); }
 
-Action repeat(Action action, int times) {
-    return std::make_unique<Sequence>(detail::listOf(std::move(action)), std::max(0, times));
-}
+Action repeat(Action action, int times) { return Sequence::repeated(std::move(action), std::max(0, times)); }
 
-Action forever(Action action) {
-    return std::make_unique<Sequence>(detail::listOf(std::move(action)), Sequence::kForever);
-}
+Action forever(Action action) { return Sequence::repeated(std::move(action), Sequence::kForever); }
 
 Action ease(Easing easing, Action action) {
     action->setEasing(easing);
