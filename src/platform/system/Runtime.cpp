@@ -34,12 +34,13 @@ std::unique_ptr<engine::HttpTransport> connectTo(const std::string& server) {
 Runtime::Runtime(const RuntimeOptions& options, engine::Host& host)
     : lock_(saveFolderOf(options)),
       window_(options.window),
-      audio_(openAudio(options.mute)),
       saveFile_(options.saveFolder),
       transport_(connectTo(options.server)),
+      assetFolder_(assetFolder()),
+      audio_(openAudio(options.mute)),
       engine_({window_.renderer(), codec_, typesetter_, *audio_, saveFile_, *transport_, host, clock_},
               {.windowSize = options.window.size,
-               .assetFolder = assetFolder(),
+               .assetFolder = assetFolder_,
                .server = BundledTransport::addressFor(options.server)}) {
     window_.setIcon(engine_.assets().image("icon.png"));
 }

@@ -36,10 +36,12 @@ private:
     SdlWindow window_;
     SdlImageCodec codec_;
     PangoTypesetter typesetter_;
-    std::unique_ptr<engine::AudioDevice> audio_;
     SqliteSaveFile saveFile_;
     std::unique_ptr<engine::HttpTransport> transport_;
     SystemClock clock_;
+    std::filesystem::path assetFolder_;
+    // The sound's thread loads libraries while the game starts, and finding the folders would wait for it.
+    std::unique_ptr<engine::AudioDevice> audio_;
     engine::Engine engine_;
 };
 
