@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 LogSink currentSink;
-}
+/// The sound's thread logs too, so lines are written one at a time.
+std::mutex writing;
+}  // namespace
 
 void logLine(std::string_view line) {
+    const std::scoped_lock lock(writing);
     if (currentSink) return currentSink(line);
     std::fprintf(stderr, "pelmarin: %.*s\n", static_cast<int>(line.size()), line.data());
 }
@@ -19,6 +23,9 @@ void traceLine(std::string_view line) {
     if (tracing) logLine(line);
 }
 
-void setLogSink(LogSink sink) { currentSink = std::move(sink); }
+void setLogSink(LogSink sink) {
+    const std::scoped_lock lock(writing);
+    currentSink = std::move(sink);
+}
 
 }  // namespace engine
