@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(TutorialScenario, EveryTapOnTheHandIsAStepForward) {
-    for (const auto& [size, language] : {std::pair{Size{1024, 768}, "2"}, {{1280, 720}, "13"}, {{1680, 720}, "1"}}) {
+    for (const auto& [size, language] :
+         {std::pair{Size{1024, 768}, "2"}, {{1280, 720}, "13"}, {{1680, 720}, "1"}, {{2520, 1080}, "3"}}) {
         prepare({.size = size, .language = language});
         beginNewGame();
         EXPECT_EQ(follow(100), kTaps);
