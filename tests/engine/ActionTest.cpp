@@ -121,6 +121,21 @@ TEST_F(ActionTest, WhatACallbackStartsBeginsWithTheNextFrame) {
     EXPECT_EQ(notes.size(), 40U);
 }
 
+TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
+    node.run(forever(note('a')), 1);
+    node.run(forever(note('b')), 2);
+    node.run(forever(note('c')), 2);
+    wait();
+    node.stopAction(1);
+    wait();
+    node.stopAction(2);
+    node.run(forever(note('d')), 1);
+    wait(2.0 / 60);
+    EXPECT_EQ(notes, "abcbccdcd");
+    EXPECT_EQ(node.actionCount(), 2);
+    EXPECT_TRUE(node.hasAction(2));
+}
+
 TEST_F(ActionTest, AnEndlessActionThatTakesNoTimePlaysOnceAFrame) {
     node.run(forever(sequence(note('a'), delay(0))));
     wait(0.05);

@@ -2,24 +2,29 @@
 
 #include "engine/scene/Node.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
 
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
     if (tag == kNoTag && action) tag = action->tag();
-    entries_.push_back(std::make_unique<Entry>(Entry{{node}, std::move(action), tag, tick}));
+    Entry entry{{node}, std::move(action), tag, tick};
+    if (first_) {
+        more_.push_back(std::make_unique<Entry>(std::move(entry)));
+    } else {
+        first_.emplace(std::move(entry));
+    }
 }
 
 void ActionList::stopAll() {
-    for (auto& entry : entries_) entry->performance.stopped = true;
-    anyStopped_ = !entries_.empty();
+    for (std::size_t i = 0; i < size(); ++i) at(i).performance.stopped = true;
+    anyStopped_ = size() > 0;
 }
 
 void ActionList::stop(int tag) {
-    for (auto& entry : entries_) {
-        if (entry->tag == tag && !std::exchange(entry->performance.stopped, true)) {
+    for (std::size_t i = 0; i < size(); ++i) {
+        Entry& entry = at(i);
+        if (entry.tag == tag && !std::exchange(entry.performance.stopped, true)) {
             anyStopped_ = true;
             return;
         }
@@ -27,18 +32,22 @@ void ActionList::stop(int tag) {
 }
 
 bool ActionList::has(int tag) const {
-    return std::ranges::any_of(entries_,
-                               [tag](auto& entry) { return entry->tag == tag && !entry->performance.stopped; });
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (at(i).tag == tag && !at(i).performance.stopped) return true;
+    }
+    return false;
 }
 
 int ActionList::count() const {
-    return static_cast<int>(std::ranges::count_if(entries_, [](auto& entry) { return !entry->performance.stopped; }));
+    int running = 0;
+    for (std::size_t i = 0; i < size(); ++i) running += at(i).performance.stopped ? 0 : 1;
+    return running;
 }
 
 void ActionList::advance(double seconds, std::uint64_t tick) {
     // By index: a callback may add entries.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = *entries_[i];
+    for (std::size_t i = 0; i < size(); ++i) {
+        Entry& entry = at(i);
         Node& node = entry.performance.node;
         if (!node.isRunning() || node.isPaused()) return;
         if (entry.performance.stopped || entry.addedInTick == tick) continue;
@@ -48,9 +57,16 @@ void ActionList::advance(double seconds, std::uint64_t tick) {
 }
 
 bool ActionList::sweep() {
-    if (std::exchange(anyStopped_, false))
-        std::erase_if(entries_, [](auto& entry) { return entry->performance.stopped; });
-    return !entries_.empty();
+    if (!std::exchange(anyStopped_, false)) return first_.has_value();
+    std::erase_if(more_, [](auto& entry) { return entry->performance.stopped; });
+    if (first_->performance.stopped) {
+        first_.reset();
+        if (!more_.empty()) {
+            first_.emplace(std::move(*more_.front()));
+            more_.erase(more_.begin());
+        }
+    }
+    return first_.has_value();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/action/Action.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -33,7 +34,14 @@ private:
         bool started = false;
     };
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::size_t size() const { return first_ ? 1 + more_.size() : 0; }
+    Entry& at(std::size_t index) { return index == 0 ? *first_ : *more_[index - 1]; }
+    const Entry& at(std::size_t index) const { return index == 0 ? *first_ : *more_[index - 1]; }
+
+    /// The oldest entry, which most often is the only one, inside the list: ticking it reaches into no other block.
+    std::optional<Entry> first_;
+    /// The later ones, each in a block of its own, so that a performance stays where it is while more are added.
+    std::vector<std::unique_ptr<Entry>> more_;
     /// Whether an entry has stopped since the last sweep.
     bool anyStopped_ = false;
 };

@@ -58,12 +58,12 @@ public:
     void start(Node&) override {
         round_ = 0;
         index_ = 0;
-        stepStarted_ = false;
+        running_ = nullptr;
     }
 
     std::optional<double> advance(Performance& performance, double seconds) override {
         while (round_ != rounds_) {
-            const bool wholeRound = index_ == 0 && !stepStarted_;
+            const bool wholeRound = index_ == 0 && !running_;
             const std::optional<double> left = advanceRound(performance, seconds);
             if (!left) return std::nullopt;
             index_ = 0;
@@ -79,10 +79,13 @@ private:
     std::optional<double> advanceRound(Performance& performance, double seconds) {
         for (; index_ < steps_.size(); ++index_) {
             if (interrupted(performance)) return std::nullopt;
-            if (!stepStarted_) steps_[index_]->start(performance.node);
-            const std::optional<double> left = steps_[index_]->advance(performance, seconds);
-            stepStarted_ = !left;
+            if (!running_) {
+                running_ = steps_[index_].get();
+                running_->start(performance.node);
+            }
+            const std::optional<double> left = running_->advance(performance, seconds);
             if (!left) return std::nullopt;
+            running_ = nullptr;
             seconds = *left;
         }
         return seconds;
@@ -91,7 +94,9 @@ private:
     int rounds_;
     int round_ = 0;
     std::size_t index_ = 0;
-    bool stepStarted_ = false;
+    /// The step at `index_` once it has started. Kept apart from the list so that a frame in the middle of a step
+    /// need not read the list.
+    Step* running_ = nullptr;
 };
 
 class Spawn final : public Group {

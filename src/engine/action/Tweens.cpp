@@ -28,11 +28,12 @@ public:
     void setEasing(Easing easing) override { easing_ = easing; }
 
 private:
+    // What every frame reads comes first, so that it shares the cache line of the object's start.
+    Blender blend_;
     double duration_;
     double elapsed_ = 0;
     Easing easing_ = Easing::Linear;
     std::function<Blender(Node&)> begin_;
-    Blender blend_;
 };
 
 // The node comes with each call, so that most changes are small enough for std::function to hold without an allocation.
