@@ -44,16 +44,17 @@ int ActionList::count() const {
     return running;
 }
 
-void ActionList::advance(double seconds, std::uint64_t tick) {
+bool ActionList::advance(double seconds, std::uint64_t tick) {
     // By index: a callback may add entries.
     for (std::size_t i = 0; i < size(); ++i) {
         Entry& entry = at(i);
         Node& node = entry.performance.node;
-        if (!node.isRunning() || node.isPaused()) return;
+        if (!node.isRunning() || node.isPaused()) break;
         if (entry.performance.stopped || entry.addedInTick == tick) continue;
         if (!std::exchange(entry.started, true)) entry.action->start(node);
         if (entry.action->advance(entry.performance, seconds)) entry.performance.stopped = anyStopped_ = true;
     }
+    return anyStopped_;
 }
 
 bool ActionList::sweep() {

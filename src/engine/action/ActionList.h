@@ -20,8 +20,9 @@ public:
     void stop(int tag);
     bool has(int tag) const;
     int count() const;
-    /// Advances the actions in the order in which they were added.
-    void advance(double seconds, std::uint64_t tick);
+    /// Advances the actions in the order in which they were added, and tells whether any has stopped since the last
+    /// sweep.
+    bool advance(double seconds, std::uint64_t tick);
     /// Frees the actions that have ended, and tells whether any is left. Not to be called from inside one.
     bool sweep();
 

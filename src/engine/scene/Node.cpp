@@ -161,6 +161,7 @@ void Node::enterScene() {
 void Node::leaveScene() {
     if (!running_) return;
     running_ = false;
+    scheduler().lookForIdle();
     for (Node* node : children()) {
         if (node->parent_ == this) node->leaveScene();
     }
@@ -172,9 +173,23 @@ void Node::run(Action action, int tag) {
     if (running_) scheduler().enlist(*this);
 }
 
+void Node::stopAllActions() {
+    actions_.stopAll();
+    scheduler().lookForIdle();
+}
+
+void Node::stopAction(int tag) {
+    actions_.stop(tag);
+    scheduler().lookForIdle();
+}
+
 void Node::setUpdates(bool updates) {
     updates_ = updates;
-    if (updates && running_) scheduler().enlist(*this);
+    if (!updates) {
+        scheduler().lookForIdle();
+    } else if (running_) {
+        scheduler().enlist(*this);
+    }
 }
 
 void Node::visit(Canvas& canvas, const Placement& inherited) {

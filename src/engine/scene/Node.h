@@ -142,8 +142,8 @@ public:
 
     /// Runs the action beside any others, once the node is in the scene.
     void run(Action action, int tag = ActionList::kNoTag);
-    void stopAllActions() { actions_.stopAll(); }
-    void stopAction(int tag) { actions_.stop(tag); }
+    void stopAllActions();
+    void stopAction(int tag);
     bool hasAction(int tag) const { return actions_.has(tag); }
     int actionCount() const { return actions_.count(); }
     /// A paused node's actions and updates hold, and its scene-graph listener is not asked. Its children go on.

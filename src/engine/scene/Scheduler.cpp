@@ -20,17 +20,19 @@ void Scheduler::tick(double seconds) {
     // By index, and only those that were here before: a callback may enlist more.
     for (std::size_t i = 0, count = busy_.size(); i < count; ++i) {
         Node& node = *busy_[i];
-        node.actions_.advance(seconds, tick_);
+        if (node.actions_.advance(seconds, tick_)) lookForIdle();
         if (node.updates_ && node.running_ && !node.paused_) node.update(static_cast<float>(seconds));
     }
 }
 
 void Scheduler::endFrame() {
-    std::erase_if(busy_, [](const Ref<Node>& node) {
-        const bool hasActions = node->actions_.sweep();
-        node->enlisted_ = node->running_ && (hasActions || node->updates_);
-        return !node->enlisted_;
-    });
+    if (std::exchange(lookForIdle_, false)) {
+        std::erase_if(busy_, [](const Ref<Node>& node) {
+            const bool hasActions = node->actions_.sweep();
+            node->enlisted_ = node->running_ && (hasActions || node->updates_);
+            return !node->enlisted_;
+        });
+    }
     // A node that goes lets go of its children, which are then kept in their turn.
     while (!kept_.empty()) std::exchange(kept_, {}).clear();
 }
