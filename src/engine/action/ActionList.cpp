@@ -8,7 +8,7 @@ namespace engine {
 
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
     if (tag == kNoTag && action) tag = action->tag();
-    Entry entry{{node}, std::move(action), tag, tick};
+    Entry entry{{node}, std::move(action), tick, tag};
     if (first_) {
         more_.push_back(std::make_unique<Entry>(std::move(entry)));
     } else {
@@ -45,6 +45,7 @@ int ActionList::count() const {
 }
 
 bool ActionList::advance(double seconds, std::uint64_t tick) {
+    bool anyFinished = false;
     // By index: a callback may add entries.
     for (std::size_t i = 0; i < size(); ++i) {
         Entry& entry = at(i);
@@ -52,9 +53,10 @@ bool ActionList::advance(double seconds, std::uint64_t tick) {
         if (!node.isRunning() || node.isPaused()) break;
         if (entry.performance.stopped || entry.addedInTick == tick) continue;
         if (!std::exchange(entry.started, true)) entry.action->start(node);
-        if (entry.action->advance(entry.performance, seconds)) entry.performance.stopped = anyStopped_ = true;
+        if (entry.action->advance(entry.performance, seconds))
+            entry.performance.stopped = anyStopped_ = anyFinished = true;
     }
-    return anyStopped_;
+    return anyFinished;
 }
 
 bool ActionList::sweep() {

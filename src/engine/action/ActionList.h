@@ -20,8 +20,7 @@ public:
     void stop(int tag);
     bool has(int tag) const;
     int count() const;
-    /// Advances the actions in the order in which they were added, and tells whether any has stopped since the last
-    /// sweep.
+    /// Advances the actions in the order in which they were added, and tells whether any has finished.
     bool advance(double seconds, std::uint64_t tick);
     /// Frees the actions that have ended, and tells whether any is left. Not to be called from inside one.
     bool sweep();
@@ -30,8 +29,8 @@ private:
     struct Entry {
         Performance performance;
         Action action;
-        int tag;
         std::uint64_t addedInTick;
+        int tag;
         bool started = false;
     };
 
