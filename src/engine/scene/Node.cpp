@@ -14,6 +14,11 @@ namespace {
 
 Scheduler& scheduler() { return Engine::current().scheduler(); }
 
+/// A node may still be stopped or taken out after the engine has gone, when there is no scheduler left to tell.
+void lookForIdle() {
+    if (Engine::exists()) scheduler().lookForIdle();
+}
+
 template <class Test>
 Node* firstThat(const std::vector<Ref<Node>>& nodes, Test test) {
     const auto found = std::ranges::find_if(nodes, [&](const Ref<Node>& node) { return test(*node); });
@@ -161,7 +166,7 @@ void Node::enterScene() {
 void Node::leaveScene() {
     if (!running_) return;
     running_ = false;
-    scheduler().lookForIdle();
+    lookForIdle();
     for (Node* node : children()) {
         if (node->parent_ == this) node->leaveScene();
     }
@@ -175,18 +180,18 @@ void Node::run(Action action, int tag) {
 
 void Node::stopAllActions() {
     actions_.stopAll();
-    scheduler().lookForIdle();
+    lookForIdle();
 }
 
 void Node::stopAction(int tag) {
     actions_.stop(tag);
-    scheduler().lookForIdle();
+    lookForIdle();
 }
 
 void Node::setUpdates(bool updates) {
     updates_ = updates;
     if (!updates) {
-        scheduler().lookForIdle();
+        lookForIdle();
     } else if (running_) {
         scheduler().enlist(*this);
     }
