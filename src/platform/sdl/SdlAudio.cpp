@@ -153,17 +153,21 @@ void SdlAudio::post(Work work) {
 }
 
 void SdlAudio::serve() {
-    Mixer mixer;
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        posted_.wait(lock, [this] { return ending_ || !queue_.empty(); });
-        // What was asked for before the end is still done.
-        if (queue_.empty()) return;
-        const Work work = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        work(mixer);
+    {
+        Mixer mixer;
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            posted_.wait(lock, [this] { return ending_ || !queue_.empty(); });
+            // What was asked for before the end is still done.
+            if (queue_.empty()) break;
+            const Work work = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            work(mixer);
+        }
     }
+    // SDL did not start this thread, so what it keeps for the thread, such as its last error, is freed here.
+    SDL_TLSCleanup();
 }
 
 SdlAudio::Mixer::Mixer() : open_(openDevice()) {
