@@ -20,21 +20,24 @@ namespace {
 
 /// The functions of libcurl that we call. The library is loaded with the first request, since the game starts quicker
 /// without it and its own libraries, and most games never ask a server anything.
+#define CURL_FUNCTIONS(X)         \
+    X(curl_, global_init)         \
+    X(curl_, global_cleanup)      \
+    X(curl_, easy_init)           \
+    X(curl_, easy_setopt)         \
+    X(curl_, easy_getinfo)        \
+    X(curl_, easy_strerror)       \
+    X(curl_, easy_cleanup)        \
+    X(curl_, multi_init)          \
+    X(curl_, multi_add_handle)    \
+    X(curl_, multi_remove_handle) \
+    X(curl_, multi_perform)       \
+    X(curl_, multi_info_read)     \
+    X(curl_, multi_cleanup)       \
+    X(curl_, strnequal)
+
 struct Curl {
-    decltype(&curl_global_init) global_init;
-    decltype(&curl_global_cleanup) global_cleanup;
-    decltype(&curl_easy_init) easy_init;
-    decltype(&curl_easy_setopt) easy_setopt;
-    decltype(&curl_easy_getinfo) easy_getinfo;
-    decltype(&curl_easy_strerror) easy_strerror;
-    decltype(&curl_easy_cleanup) easy_cleanup;
-    decltype(&curl_multi_init) multi_init;
-    decltype(&curl_multi_add_handle) multi_add_handle;
-    decltype(&curl_multi_remove_handle) multi_remove_handle;
-    decltype(&curl_multi_perform) multi_perform;
-    decltype(&curl_multi_info_read) multi_info_read;
-    decltype(&curl_multi_cleanup) multi_cleanup;
-    decltype(&curl_strnequal) strnequal;
+    CURL_FUNCTIONS(LIBRARY_FUNCTION)
 };
 
 /// libcurl, loaded on the first call; none when it cannot be.
@@ -42,20 +45,8 @@ const Curl* curl() {
     static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
         const LoadedLibrary library("libcurl.so.4");
         Curl functions{};
-        const bool found = library.find(functions.global_init, "curl_global_init") &&
-                           library.find(functions.global_cleanup, "curl_global_cleanup") &&
-                           library.find(functions.easy_init, "curl_easy_init") &&
-                           library.find(functions.easy_setopt, "curl_easy_setopt") &&
-                           library.find(functions.easy_getinfo, "curl_easy_getinfo") &&
-                           library.find(functions.easy_strerror, "curl_easy_strerror") &&
-                           library.find(functions.easy_cleanup, "curl_easy_cleanup") &&
-                           library.find(functions.multi_init, "curl_multi_init") &&
-                           library.find(functions.multi_add_handle, "curl_multi_add_handle") &&
-                           library.find(functions.multi_remove_handle, "curl_multi_remove_handle") &&
-                           library.find(functions.multi_perform, "curl_multi_perform") &&
-                           library.find(functions.multi_info_read, "curl_multi_info_read") &&
-                           library.find(functions.multi_cleanup, "curl_multi_cleanup") &&
-                           library.find(functions.strnequal, "curl_strnequal");
+        bool found = true;
+        CURL_FUNCTIONS(LIBRARY_LOOKUP)
         return found ? std::optional(functions) : std::nullopt;
     }();
     return loaded ? &*loaded : nullptr;

@@ -29,20 +29,23 @@ constexpr int kEveryChannel = -1;
 
 /// The functions of SDL2_mixer that we call. The sound's thread loads the library, since loading and linking it and
 /// the libraries that it needs takes long enough to hold up the start of the game.
+#define MIX_FUNCTIONS(X)      \
+    X(Mix_, OpenAudioDevice)  \
+    X(Mix_, CloseAudio)       \
+    X(Mix_, Quit)             \
+    X(Mix_, AllocateChannels) \
+    X(Mix_, LoadWAV)          \
+    X(Mix_, FreeChunk)        \
+    X(Mix_, PlayChannel)      \
+    X(Mix_, Playing)          \
+    X(Mix_, HaltChannel)      \
+    X(Mix_, LoadMUS)          \
+    X(Mix_, FreeMusic)        \
+    X(Mix_, PlayMusic)        \
+    X(Mix_, VolumeMusic)
+
 struct Mix {
-    decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
-    decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&Mix_Quit) Quit;
-    decltype(&Mix_AllocateChannels) AllocateChannels;
-    decltype(&Mix_LoadWAV) LoadWAV;
-    decltype(&Mix_FreeChunk) FreeChunk;
-    decltype(&Mix_PlayChannel) PlayChannel;
-    decltype(&Mix_Playing) Playing;
-    decltype(&Mix_HaltChannel) HaltChannel;
-    decltype(&Mix_LoadMUS) LoadMUS;
-    decltype(&Mix_FreeMusic) FreeMusic;
-    decltype(&Mix_PlayMusic) PlayMusic;
-    decltype(&Mix_VolumeMusic) VolumeMusic;
+    MIX_FUNCTIONS(LIBRARY_FUNCTION)
 };
 
 /// SDL2_mixer, loaded on the first call; none when it cannot be.
@@ -50,15 +53,8 @@ const Mix* mix() {
     static const std::optional<Mix> loaded = []() -> std::optional<Mix> {
         const LoadedLibrary library("libSDL2_mixer-2.0.so.0");
         Mix functions{};
-        const bool found =
-            library.find(functions.OpenAudioDevice, "Mix_OpenAudioDevice") &&
-            library.find(functions.CloseAudio, "Mix_CloseAudio") && library.find(functions.Quit, "Mix_Quit") &&
-            library.find(functions.AllocateChannels, "Mix_AllocateChannels") &&
-            library.find(functions.LoadWAV, "Mix_LoadWAV") && library.find(functions.FreeChunk, "Mix_FreeChunk") &&
-            library.find(functions.PlayChannel, "Mix_PlayChannel") && library.find(functions.Playing, "Mix_Playing") &&
-            library.find(functions.HaltChannel, "Mix_HaltChannel") && library.find(functions.LoadMUS, "Mix_LoadMUS") &&
-            library.find(functions.FreeMusic, "Mix_FreeMusic") && library.find(functions.PlayMusic, "Mix_PlayMusic") &&
-            library.find(functions.VolumeMusic, "Mix_VolumeMusic");
+        bool found = true;
+        MIX_FUNCTIONS(LIBRARY_LOOKUP)
         return found ? std::optional(functions) : std::nullopt;
     }();
     return loaded ? &*loaded : nullptr;

@@ -24,3 +24,9 @@ private:
 };
 
 }  // namespace platform
+
+/// A table of a loaded library's functions is written once, as a list `LIST(ENTRY)` of `ENTRY(prefix, name)`:
+/// `struct Table { LIST(LIBRARY_FUNCTION) };` declares a member `name` for the function `prefix` + `name`, and
+/// `LIST(LIBRARY_LOOKUP)` fills each member of `functions` from `library`, leaving `found` true only if all were there.
+#define LIBRARY_FUNCTION(prefix, name) decltype(&prefix##name) name;
+#define LIBRARY_LOOKUP(prefix, name) found = library.find(functions.name, #prefix #name) && found;
