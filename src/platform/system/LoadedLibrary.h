@@ -10,8 +10,6 @@ class LoadedLibrary {
 public:
     explicit LoadedLibrary(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {}
 
-    explicit operator bool() const { return handle_ != nullptr; }
-
     /// Points `function` at the library's function of that name, and tells whether there is one.
     template <class Function>
     bool find(Function*& function, const char* name) const {
