@@ -16,11 +16,10 @@ void MoveToolView::onEnter() {
 }
 
 void MoveToolView::update(float) {
-    const float shown = ui("tool").position().x;
-    for (int page = 1; page <= getMaxPage(); ++page) {
-        Node& group = ui(format("tool/tool{}", page));
-        group.setVisible(std::abs(group.position().x + shown) < kDesignSize.width);
-    }
+    // Every child of "tool" is a page.
+    const Node& pages = ui("tool");
+    for (Node* page : pages.children())
+        page->setVisible(std::abs(page->position().x + pages.position().x) < kDesignSize.width);
 }
 
 void MoveToolView::initPage(bool snap) {
