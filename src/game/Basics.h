@@ -37,13 +37,26 @@ public:
 }  // namespace game
 
 /// A field with its `getName` and `setName`, and its value at the start. What follows it in the class is public.
-#define GAME_PROPERTY(Type, Name, ...)                         \
-private:                                                       \
-    Type Name##_{__VA_ARGS__};                                 \
-                                                               \
-public:                                                        \
-    Type get##Name() const { return Name##_; }                 \
-    void set##Name(Type value) { Name##_ = std::move(value); } \
+#define GAME_PROPERTY(Type, Name, ...) GAME_PROPERTY_OF_KIND(, Type, Name, __VA_ARGS__)
+/// The same, with virtual accessors.
+#define VIRTUAL_PROPERTY(Type, Name, ...) GAME_PROPERTY_OF_KIND(virtual, Type, Name, __VA_ARGS__)
+/// A flag, false at the start, whose virtual setter keeps only the lowest bit of the number that it is given.
+#define VIRTUAL_FLAG(Name)                                            \
+private:                                                              \
+    bool Name##_ = false;                                             \
+                                                                      \
+public:                                                               \
+    virtual bool get##Name() const { return Name##_; }                \
+    virtual void set##Name(int value) { Name##_ = (value & 1) != 0; } \
+    static_assert(true)
+
+#define GAME_PROPERTY_OF_KIND(kind, Type, Name, ...)                \
+private:                                                            \
+    Type Name##_{__VA_ARGS__};                                      \
+                                                                    \
+public:                                                             \
+    kind Type get##Name() const { return Name##_; }                 \
+    kind void set##Name(Type value) { Name##_ = std::move(value); } \
     static_assert(true)
 
 /// A node that is remembered but not owned, with its `getName` and `setName`. It reads as none once the node is gone.

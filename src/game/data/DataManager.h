@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/RenderTexture.h"
-#include "game/data/VirtualProperty.h"
+#include "game/Basics.h"
 
 #include <vector>
 

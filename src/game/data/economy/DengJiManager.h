@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/VirtualProperty.h"
+#include "game/Basics.h"
 
 namespace game {
 

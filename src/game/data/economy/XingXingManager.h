@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/data/VirtualProperty.h"
+#include "game/Basics.h"
 
 namespace game {
 
