@@ -211,6 +211,7 @@ TEST_F(HomeScenario, ThePanelListsByTypeOrByStyleAndShowsTheTask) {
     openPanel();
     using Items = std::vector<std::string>;
     EXPECT_EQ(listed(), (Items{"langman_yifu 1 1", "langman_yifu 1 3", "wuhui_lianyiqun 1 8"}));
+    EXPECT_EQ(panel().cells()[0]->size(), (Size{150, 380}));
     EXPECT_FALSE(panel().cells()[1]->ui("zhuangban").findByTag(2)->isVisible());
     play("expect image renwu/shuxing/*#3/* sp_shangdian/sp_shuxingtubiao/shuxing3.png");
 

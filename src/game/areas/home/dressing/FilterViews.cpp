@@ -9,8 +9,8 @@ namespace game {
 namespace {
 
 constexpr int kFiltersInAList = 20;
-/// The filters are drawn in frames larger than the panel's, as their layouts are, so that they and their lists show
-/// their tabs and badges smaller than they are drawn.
+/// The filters are drawn in frames larger than the usual 1024 x 768, as their layouts are, so that they and their lists
+/// show their tabs and badges smaller than they are drawn.
 constexpr Size kTypesFrame{1066.67f, 800};
 constexpr Size kStylesFrame{1280, 960};
 

@@ -9,8 +9,8 @@
 namespace game {
 
 namespace {
-/// A pair of cards, which the cell's layout shows at 0.85 of their size, with room beside them.
-constexpr Size kCellSize{127.5f, 323};
+/// A pair of cards with room beside them, which the panel's list shows at 0.85 of this size.
+constexpr Size kCellSize{150, 380};
 }  // namespace
 
 void JiaZhuangBanIconView::addIcon() {

@@ -17,10 +17,13 @@ namespace game {
 
 namespace {
 constexpr int kDresses = 1;
-}
+/// The panel is drawn in a frame 1 / 0.85 of the usual 1024 x 768, so that its list shows the pairs at 0.85 of their
+/// size.
+constexpr Size kPanelFrame{1204.71f, 903.53f};
+}  // namespace
 
 void JiaZhuangBanView::onRun() {
-    loadDialog("sp_csb/jia_zhuangban.csb");
+    loadDialog("sp_csb/jia_zhuangban.csb", kPanelFrame);
     add<JiaZhuangBanLeiXingView>().setName("leixing");
     add<JiaZhuangBanShuXingView>().setName("shuxing");
     addGouMai(kDresses, 0);
