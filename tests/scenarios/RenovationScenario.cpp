@@ -77,6 +77,7 @@ TEST_F(RenovationScenario, EverythingIsBoughtInEveryColourAndKept) {
             enter(shop);
             play(format("shot shop-{}", static_cast<int>(shop)));
             if (auto* list = shown(view).as<ListView>()) {
+                EXPECT_EQ(list->cells()[0]->size(), (shop == kFurniture ? Size{402, 659} : Size{391, 637}));
                 for (int page = 0; page < std::ssize(list->cells()); ++page) {
                     for (const Node* stand : slideTo(*list, page).ui("zhuangxiu").children()) {
                         if (stand->isVisible()) buyInEveryColour(*stand);

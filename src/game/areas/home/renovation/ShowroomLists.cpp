@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kFurniturePages = 5;
 constexpr int kDecorationPages = 4;
+/// The shops are drawn in a frame 1 / 0.86 of the usual 1024 x 768, so that their lists show the pages at 0.86 of
+/// their size.
+constexpr Size kShopFrame{1190.70f, 893.02f};
 
 template <class Page>
 void fill(ListView& list, int pageCount) {
@@ -26,7 +29,7 @@ void fill(ListView& list, int pageCount) {
 
 void ZhuangXiuJiaJuView::onRun() {
     loadBackground("sp_csb/zhuangxiu_jiaju_bj.csb");
-    loadUI("sp_csb/zhuangxiu_jiaju.csb", ALIGN_CENTER, SCALE_FIT);
+    loadUI("sp_csb/zhuangxiu_jiaju.csb", ALIGN_CENTER, SCALE_FIT, kShopFrame);
     addList();
 }
 
@@ -34,7 +37,7 @@ void ZhuangXiuJiaJuView::addList() { fill<ZhuangXiuJiaJuIconView>(*this, kFurnit
 
 void ZhuangXiuZhuangShiView::onRun() {
     loadBackground("sp_csb/zhuangxiu_zhuangshi_bj.csb");
-    loadUI("sp_csb/zhuangxiu_zhuangshi.csb", ALIGN_CENTER, SCALE_FIT);
+    loadUI("sp_csb/zhuangxiu_zhuangshi.csb", ALIGN_CENTER, SCALE_FIT, kShopFrame);
     addList();
 }
 

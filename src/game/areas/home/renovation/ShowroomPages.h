@@ -32,8 +32,8 @@ private:
 /// A page of the furniture shop.
 class ZhuangXiuJiaJuIconView final : public ShowroomPage {
 public:
-    /// Builds the page, whose layout shows its stands at 0.86 of their size.
-    void addIcon() { build("sp_csb/zhuangxiu_jiaju_icon.csb", {345.72f, 566.74f}); }
+    /// Builds the page, which the shop's list shows at 0.86 of its size.
+    void addIcon() { build("sp_csb/zhuangxiu_jiaju_icon.csb", {402, 659}); }
     /// The category of the item on that stand.
     std::string_view getWuPinName(Node& stand) const { return exhibitOn(stand).category; }
     /// Its number within the category.
@@ -46,8 +46,8 @@ private:
 /// A page of the decoration shop.
 class ZhuangXiuZhuangShiIconView final : public ShowroomPage {
 public:
-    /// Builds the page, whose layout shows its stands at 0.86 of their size.
-    void addIcon() { build("sp_csb/zhuangxiu_zhuangshi_icon.csb", {336.26f, 547.82f}); }
+    /// Builds the page, which the shop's list shows at 0.86 of its size.
+    void addIcon() { build("sp_csb/zhuangxiu_zhuangshi_icon.csb", {391, 637}); }
 
 private:
     Exhibit exhibitOn(Node& stand) const override;
