@@ -24,7 +24,10 @@ struct Color {
         return {scaled(r, other.r), scaled(g, other.g), scaled(b, other.b), scaled(a, other.a)};
     }
     /// The colour with red, green and blue multiplied by alpha, as the renderer takes it.
-    constexpr Color premultiplied() const { return {scaled(r, a), scaled(g, a), scaled(b, a), a}; }
+    constexpr Color premultiplied() const {
+        // Most of what is drawn is opaque, which multiplies by one.
+        return a == 255 ? *this : Color{scaled(r, a), scaled(g, a), scaled(b, a), a};
+    }
     /// The colour made as much fainter as `opacity` is below 255.
     constexpr Color faded(std::uint8_t opacity) const { return {r, g, b, scaled(a, opacity)}; }
 

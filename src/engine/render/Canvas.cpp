@@ -4,15 +4,6 @@
 
 namespace engine {
 
-namespace {
-/// Where a point of a texture's units lies in its inked part, from 0 to 1 and from the top left. It must not
-/// stray outside even by rounding, or the renderer refuses the whole batch.
-Vec2 uvOf(const Rect& ink, Vec2 point) {
-    return {std::clamp((point.x - ink.x) / ink.width, 0.0f, 1.0f),
-            std::clamp((ink.top() - point.y) / ink.height, 0.0f, 1.0f)};
-}
-}  // namespace
-
 void Canvas::paintWindow(Size size, const std::function<void()>& scene) {
     if (renderer_.draws()) paint(size, kBlack, scene);
 }
@@ -38,33 +29,34 @@ void Canvas::paint(Size size, Color ground, const std::function<void()>& scene) 
 
 void Canvas::draw(Texture& texture, const Rect& part, const Paint& paint) {
     texture.prepare(renderer_);
+    if (texture.levels_.empty()) return;
     const Rect& ink = texture.ink_;
-    const Rect shown = ink.intersection(part);
+    const bool whole = part.x <= ink.x && part.y <= ink.y && part.right() >= ink.right() && part.top() >= ink.top();
+    const Rect shown = whole ? texture.whole_.shown : ink.intersection(part);
     const Transform& map = paint.transform;
-    if (texture.levels_.empty() || shown.width <= 0 || shown.height <= 0) return;
-    if (!map.bounds(shown).intersects(clip_)) return;
+    if (shown.width <= 0 || shown.height <= 0 || !map.bounds(shown).intersects(clip_)) return;
 
     const bool covers = texture.opaque_ && paint.color.a == 255 && paint.blend == Blend::Normal;
     use(&texture.surfaceFor(std::abs(map.a * map.d - map.b * map.c)), covers ? Blend::Opaque : paint.blend);
     const Color color = paint.color.premultiplied();
-    const Vec2 low = uvOf(ink, shown.origin());
-    const Vec2 high = uvOf(ink, {shown.right(), shown.top()});
-    add({vertex(map.apply({shown.x, shown.top()}), color, {low.x, high.y}),
-         vertex(map.apply({shown.right(), shown.top()}), color, high),
-         vertex(map.apply({shown.right(), shown.y}), color, {high.x, low.y}),
-         vertex(map.apply(shown.origin()), color, low)});
+    const Vec2 low = whole ? texture.whole_.low : texture.inkPlaceOf(shown.origin());
+    const Vec2 high = whole ? texture.whole_.high : texture.inkPlaceOf({shown.right(), shown.top()});
+    Vertex* quad = newQuad();
+    quad[0] = vertex(map.apply({shown.x, shown.top()}), color, {low.x, high.y});
+    quad[1] = vertex(map.apply({shown.right(), shown.top()}), color, high);
+    quad[2] = vertex(map.apply({shown.right(), shown.y}), color, {high.x, low.y});
+    quad[3] = vertex(map.apply(shown.origin()), color, low);
 }
 
 void Canvas::drawQuad(Texture* texture, const std::array<Corner, 4>& corners, Blend blend) {
     if (texture) texture->prepare(renderer_);
     if (texture && texture->levels_.empty()) return;
     use(texture ? texture->levels_.front().get() : nullptr, blend);
-    std::array<Vertex, 4> quad;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Vec2 uv = texture ? uvOf(texture->ink_, corners[i].inTexture) : Vec2{};
+    Vertex* quad = newQuad();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 uv = texture ? texture->inkPlaceOf(corners[i].inTexture) : Vec2{};
         quad[i] = vertex(corners[i].position, corners[i].color.premultiplied(), uv);
     }
-    add(quad);
 }
 
 void Canvas::clipped(const Rect& area, const std::function<void()>& content) {
@@ -91,8 +83,8 @@ void Canvas::use(Surface* surface, Blend blend) {
 }
 
 void Canvas::flush() {
-    if (!vertices_.empty()) renderer_.drawQuads(surface_, blend_, vertices_);
-    vertices_.clear();
+    if (used_ > 0) renderer_.drawQuads(surface_, blend_, std::span(vertices_.data(), used_));
+    used_ = 0;
 }
 
 }  // namespace engine

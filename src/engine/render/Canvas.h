@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -46,7 +47,12 @@ private:
     Vertex vertex(Vec2 world, Color premultiplied, Vec2 uv) const {
         return {{world.x, size_.height - world.y}, premultiplied, uv};
     }
-    void add(const std::array<Vertex, 4>& quad) { vertices_.insert(vertices_.end(), quad.begin(), quad.end()); }
+    /// Room for the four corners of one more quad at the end of the batch, which go round it.
+    Vertex* newQuad() {
+        if (used_ + 4 > vertices_.size()) vertices_.resize(std::max<std::size_t>(kFirstBatch, 2 * vertices_.size()));
+        used_ += 4;
+        return &vertices_[used_ - 4];
+    }
     void flush();
 
     Renderer& renderer_;
@@ -54,7 +60,10 @@ private:
     Rect clip_;
     Surface* surface_ = nullptr;
     Blend blend_ = Blend::Normal;
+    static constexpr std::size_t kFirstBatch = 1024;
+    /// The batch: its first `used_` corners, in a buffer that only grows, so that a quad is written where it stays.
     std::vector<Vertex> vertices_;
+    std::size_t used_ = 0;
 };
 
 }  // namespace engine

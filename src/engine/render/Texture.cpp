@@ -92,6 +92,8 @@ void Texture::upload(Renderer& renderer) {
     };
     ink_ = {across(box->left), up(image.height - box->bottom), across(box->right - box->left),
             up(box->bottom - box->top)};
+    const Rect shown = ink_.intersection(ink_);
+    whole_ = {shown, inkPlaceOf(shown.origin()), inkPlaceOf({shown.right(), shown.top()})};
 
     image = cropped(std::move(image), *box);
     opaque_ = isOpaque(image);
@@ -104,14 +106,9 @@ void Texture::upload(Renderer& renderer) {
     }
 }
 
-Surface& Texture::surfaceFor(float areaOfUnit) const {
-    // Filtering blends two by two pixels, so a copy stays smooth down to about half its size.
-    constexpr float kMostPixelsBlended = 4.7f;
-    std::size_t level = 0;
-    for (float pixels = density_ * density_; level + 1 < levels_.size(); pixels /= 4, ++level) {
-        if (pixels <= kMostPixelsBlended * areaOfUnit) break;
-    }
-    return *levels_[level];
+Vec2 Texture::inkPlaceOf(Vec2 point) const {
+    return {std::clamp((point.x - ink_.x) / ink_.width, 0.0f, 1.0f),
+            std::clamp((ink_.top() - point.y) / ink_.height, 0.0f, 1.0f)};
 }
 
 }  // namespace engine

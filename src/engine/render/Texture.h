@@ -27,12 +27,32 @@ private:
     }
     void upload(Renderer& renderer);
     /// The copy that is smoothest when a unit covers that many square pixels.
-    Surface& surfaceFor(float areaOfUnit) const;
+    Surface& surfaceFor(float areaOfUnit) const {
+        // Filtering blends two by two pixels, so a copy stays smooth down to about half its size.
+        constexpr float kMostPixelsBlended = 4.7f;
+        std::size_t level = 0;
+        for (float pixels = density_ * density_; level + 1 < levels_.size(); pixels /= 4, ++level) {
+            if (pixels <= kMostPixelsBlended * areaOfUnit) break;
+        }
+        return *levels_[level];
+    }
+    /// Where a point of the texture's units lies in its inked part, from 0 to 1 and from the top left. It never
+    /// strays outside, even by rounding, or the renderer would refuse the whole batch.
+    Vec2 inkPlaceOf(Vec2 point) const;
+
+    /// The inked part as a drawing of the whole texture shows it, with the places of its lower left and upper right
+    /// corners in the ink. Most drawings are of the whole, so it is worked out once.
+    struct Whole {
+        Rect shown;
+        Vec2 low;
+        Vec2 high;
+    };
 
     Size size_;
     std::function<Image()> fetch_;
     /// The part that is not transparent, in units from the bottom left.
     Rect ink_;
+    Whole whole_;
     float density_ = 1;
     bool opaque_ = false;
     /// The inked part, then smaller copies of it, each half the size of the one before. None when nothing is inked.

@@ -45,17 +45,10 @@ void Node::stretchTo(Size covered) {
 
 void Node::setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
 
-Transform Node::toParentTransform() const {
-    Transform map{scale_.x, 0, 0, scale_.y};
-    if (rotation_ != 0) {
-        const float cosine = std::cos(radians(rotation_));
-        const float sine = std::sin(radians(rotation_));
-        map = Transform{cosine, -sine, sine, cosine} * map;
-    }
-    const Vec2 origin = position_ - map.apply(size_.at(anchor_));
-    map.tx = origin.x;
-    map.ty = origin.y;
-    return map;
+Transform Node::turnedAndScaled() const {
+    const float cosine = std::cos(radians(rotation_));
+    const float sine = std::sin(radians(rotation_));
+    return Transform{cosine, -sine, sine, cosine} * Transform{scale_.x, 0, 0, scale_.y};
 }
 
 Transform Node::toWorldTransform() const {
@@ -203,6 +196,10 @@ void Node::visit(Canvas& canvas, const Placement& inherited) {
 }
 
 void Node::drawTree(Canvas& canvas, const Placement& placement) {
+    if (children_.empty()) {
+        if (placement.color.a > 0) draw(canvas, placement);
+        return;
+    }
     const Placement passedOn{placement.transform, passesColorOn_ ? placement.color : kWhite};
     auto next = children_.begin();
     for (; next != children_.end() && (*next)->zOrder_ < 0; ++next) (*next)->visit(canvas, passedOn);

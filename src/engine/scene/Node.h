@@ -77,7 +77,11 @@ public:
 
     // Spaces. The world is the window, in pixels from its bottom left corner.
 
-    Transform toParentTransform() const;
+    Transform toParentTransform() const {
+        const Transform map = rotation_ == 0 ? Transform{scale_.x, 0, 0, scale_.y} : turnedAndScaled();
+        const Vec2 origin = position_ - map.apply(size_.at(anchor_));
+        return {map.a, map.b, map.c, map.d, origin.x, origin.y};
+    }
     Transform toWorldTransform() const;
     /// A point of the node's own box, as seen in the world.
     Vec2 toWorld(Vec2 local) const { return toWorldTransform().apply(local); }
@@ -188,6 +192,8 @@ private:
     void enterScene();
     void leaveScene();
     void appendSubtree(std::vector<Node*>& nodes);
+    /// The node's rotation after its scale, for a node that is turned.
+    Transform turnedAndScaled() const;
 
     Vec2 position_;
     Vec2 anchor_;
