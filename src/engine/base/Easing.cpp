@@ -13,10 +13,8 @@ float backIn(float t) {
 }
 }  // namespace
 
-float eased(Easing easing, float t) {
+float curved(Easing easing, float t) {
     constexpr float kPi = std::numbers::pi_v<float>;
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
     switch (easing) {
         case Easing::Linear: break;
         case Easing::Sine: return (1 - std::cos(t * kPi)) / 2;
