@@ -1,10 +1,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/base/Format.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+
+#include <atomic>
 
 using namespace engine;
 
@@ -158,6 +161,44 @@ TEST_F(DrawingTest, APurgeSparesWhatIsShown) {
     EXPECT_EQ(textures().count(), 1U);
     EXPECT_EQ(sprite.size(), (Size{10, 20}));
     EXPECT_TRUE(shows({50, 50}, kGreen));
+}
+
+TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceByHelpersAndDrawnAsTheyWouldBe) {
+    assets().addSearchPath("common");
+    for (const auto& [file, color] : {std::pair{"red.png", kRed}, {"green.png", kGreen}}) {
+        addPicture(format("common/{}", file), Image::filled(40, 40, color));
+    }
+    std::atomic<int> fetches = 0;
+    const auto counted = [&fetches](Color color) {
+        return std::make_shared<Texture>(
+            Size{40, 40}, [&fetches, color] { return ++fetches, Image::filled(40, 40, color); },
+            Texture::Fetching::Anywhere);
+    };
+    const TextureRef blue = counted(kBlue);
+    std::vector<Node*> roots;
+    for (int i = 0; i < 3; ++i) {
+        Node& cell = scene.add<Node>();
+        cell.setPosition({static_cast<float>(60 * i), 0});
+        addPatch(cell, kBlack).setImage(i == 1 ? "green.png" : "red.png");
+        addPatch(cell, kBlack, {50, 20}).setTexture(blue);
+        roots.push_back(&cell);
+    }
+    std::atomic<int> fetchedHere = 0;
+    const TextureRef onlyHere = std::make_shared<Texture>(
+        Size{40, 40}, [&fetchedHere] { return ++fetchedHere, Image::filled(40, 40, kWhite); });
+    addPatch(*roots.front(), kBlack, {20, 80}).setTexture(onlyHere);
+
+    preparePictures(roots);
+    // Had they waited for the frame, these would show the files as they are now.
+    for (const char* file : {"common/red.png", "common/green.png"}) addPicture(file, Image::filled(40, 40, kWhite));
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(fetchedHere, 0);
+    EXPECT_TRUE(shows({50, 50}, kRed));
+    EXPECT_TRUE(shows({110, 50}, kGreen));
+    EXPECT_TRUE(shows({170, 20}, kBlue));
+    EXPECT_TRUE(shows({20, 80}, kWhite));
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(fetchedHere, 1);
 }
 
 struct TwinTest : PixelTest, testing::WithParamInterface<float> {

@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -77,11 +79,37 @@ bool isOpaque(const Image& image) {
 
 TextureRef Texture::of(Image image) {
     const Size size{static_cast<float>(image.width), static_cast<float>(image.height)};
-    return std::make_shared<Texture>(size, [pixels = std::move(image)]() mutable { return std::move(pixels); });
+    return std::make_shared<Texture>(
+        size, [pixels = std::move(image)]() mutable { return std::move(pixels); }, Fetching::Anywhere);
 }
 
-void Texture::upload(Renderer& renderer) {
-    Image image = std::exchange(fetch_, nullptr)();
+void Texture::prepareAll(std::vector<Texture*> textures, Renderer& renderer) {
+    if (!renderer.draws()) return;
+    std::erase_if(textures,
+                  [](const Texture* texture) { return !texture->fetch_ || texture->fetching_ != Fetching::Anywhere; });
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+
+    std::vector<Image> images(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto fetchSome = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) images[i] = textures[i]->fetch_();
+    };
+    {
+        constexpr std::size_t kMostHelpers = 7;
+        const std::size_t helpers =
+            std::min({kMostHelpers, std::size_t{std::thread::hardware_concurrency()}, textures.size()});
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(fetchSome);
+        fetchSome();
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        textures[i]->fetch_ = nullptr;
+        textures[i]->adopt(std::move(images[i]), renderer);
+    }
+}
+
+void Texture::adopt(Image image, Renderer& renderer) {
     const std::optional<PixelBox> box = inkOf(image);
     if (!box || size_.width <= 0 || size_.height <= 0) return;
 

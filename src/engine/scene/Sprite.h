@@ -3,6 +3,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
+#include <span>
+
 namespace engine {
 
 /// A picture, placed by its middle.
@@ -37,5 +39,9 @@ private:
     bool flippedY_ = false;
     std::string image_;
 };
+
+/// Decodes the pictures of every sprite under these nodes now, side by side, rather than each in the frame that first
+/// shows it: for a run of frames that is about to show them all, such as a list that slides past its cells.
+void preparePictures(std::span<Node* const> roots);
 
 }  // namespace engine

@@ -52,6 +52,10 @@ void ListView::changeList() {
 void ListView::playEndSlideStart() {
     changeList();
     if (!table_) return;
+    // The slide passes every cell within a moment, which should not stop to decode their pictures as they come.
+    std::vector<Node*> all;
+    for (const Ref<ListIconView>& cell : cells()) all.push_back(cell.get());
+    preparePictures(all);
     const Vec2 least = table_->minOffset();
     const Vec2 greatest = table_->maxOffset();
     isVertical() ? glide(greatest, least) : glide(least, greatest);
