@@ -1,8 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -90,22 +91,42 @@ void Texture::prepareAll(std::vector<Texture*> textures, Renderer& renderer) {
     std::ranges::sort(textures);
     textures.erase(std::ranges::unique(textures).begin(), textures.end());
 
-    std::vector<Image> images(textures.size());
-    std::atomic<std::size_t> next = 0;
-    const auto fetchSome = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) images[i] = textures[i]->fetch_();
+    // The helpers decode only so far ahead of the pictures handed over, so that few lie decoded at once.
+    constexpr std::size_t kMostHelpers = 7;
+    constexpr std::size_t kMostAhead = 2 * kMostHelpers;
+    std::vector<std::optional<Image>> images(textures.size());
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    std::size_t handedOver = 0;
+    const auto help = [&] {
+        std::unique_lock held(lock);
+        while (true) {
+            changed.wait(held, [&] { return next == textures.size() || next < handedOver + kMostAhead; });
+            if (next == textures.size()) return;
+            const std::size_t mine = next++;
+            held.unlock();
+            Image image = textures[mine]->fetch_();
+            held.lock();
+            images[mine] = std::move(image);
+            changed.notify_all();
+        }
     };
-    {
-        constexpr std::size_t kMostHelpers = 7;
-        const std::size_t helpers =
-            std::min({kMostHelpers, std::size_t{std::thread::hardware_concurrency()}, textures.size()});
-        std::vector<std::jthread> threads;
-        for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(fetchSome);
-        fetchSome();
-    }
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 0; i < std::min({kMostHelpers, cores, textures.size()}); ++i) helpers.emplace_back(help);
+
     for (std::size_t i = 0; i < textures.size(); ++i) {
+        Image image;
+        {
+            std::unique_lock held(lock);
+            changed.wait(held, [&] { return images[i].has_value(); });
+            image = *std::exchange(images[i], std::nullopt);
+            ++handedOver;
+        }
+        changed.notify_all();
         textures[i]->fetch_ = nullptr;
-        textures[i]->adopt(std::move(images[i]), renderer);
+        textures[i]->adopt(std::move(image), renderer);
     }
 }
 
