@@ -1,5 +1,6 @@
 #include "game/app/flow/ScreenManager.h"
 
+#include "engine/scene/Sprite.h"
 #include "game/app/flow/LoadingView.h"
 #include "game/app/flow/Scenes.h"
 #include "game/app/host/SDKManager.h"
@@ -13,13 +14,14 @@
 #include "game/extras/selection/SelectOperateManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/HeadManager.h"
+#include "game/framework/guide/XinShouManager.h"
 #include "game/framework/pixels/DrawManager.h"
 #include "game/framework/pixels/HitManager.h"
-
-#include <algorithm>
-#include "game/framework/guide/XinShouManager.h"
 #include "game/promo/PingFenManager.h"
 #include "game/promo/PingFenView.h"
+
+#include <algorithm>
+#include <array>
 
 namespace game {
 
@@ -126,7 +128,10 @@ void ScreenManager::loadingCallBack() {
     }
     XinShouManager& guide = XinShouManager::getInstance();
     if (currentScene_ != SCENE_JIA || !guide.isAt(kGardenGoHome)) guide.endGardenTutorial();
-    MainLayer::getInstance().addUINode(makeSceneView(currentScene_));
+    Node* view = makeSceneView(currentScene_);
+    MainLayer::getInstance().addUINode(view);
+    // A new screen shows many pictures at once, some of them large: they are decoded side by side.
+    if (view) preparePictures(std::array{view});
     askForRatingIfDue(currentScene_);
 }
 
