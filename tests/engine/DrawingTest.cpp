@@ -187,9 +187,6 @@ TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceByHelpersAndDrawnAsTheyWou
     const TextureRef onlyHere = std::make_shared<Texture>(
         Size{40, 40}, [&fetchedHere] { return ++fetchedHere, Image::filled(40, 40, kWhite); });
     addPatch(*roots.front(), kBlack, {20, 80}).setTexture(onlyHere);
-    Node& hidden = roots.back()->add<Node>();
-    hidden.setVisible(false);
-    addPatch(hidden, kBlack).setTexture(counted(kWhite));
 
     preparePictures(roots);
     // Had they waited for the frame, these would show the files as they are now.

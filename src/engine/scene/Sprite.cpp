@@ -43,18 +43,14 @@ void Sprite::drawPart(Canvas& canvas, const Placement& placement, float fraction
     canvas.draw(*texture_, {0, 0, picture.width * fraction, picture.height}, paint);
 }
 
-namespace {
-void gatherShownPictures(Node& node, std::vector<Texture*>& textures) {
-    if (!node.isVisible()) return;
-    if (const auto* sprite = node.as<Sprite>(); sprite && sprite->texture())
-        textures.push_back(sprite->texture().get());
-    for (Node* child : node.children()) gatherShownPictures(*child, textures);
-}
-}  // namespace
-
 void preparePictures(std::span<Node* const> roots) {
     std::vector<Texture*> textures;
-    for (Node* root : roots) gatherShownPictures(*root, textures);
+    for (Node* root : roots) {
+        for (Node* node : root->subtree()) {
+            if (const auto* sprite = node->as<Sprite>(); sprite && sprite->texture())
+                textures.push_back(sprite->texture().get());
+        }
+    }
     Texture::prepareAll(std::move(textures), Engine::current().ports().renderer);
 }
 

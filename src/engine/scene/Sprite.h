@@ -40,9 +40,8 @@ private:
     std::string image_;
 };
 
-/// Decodes the pictures of the sprites under these nodes that are not hidden now, side by side, rather than each in the
-/// frame that first shows it: for a frame or a run of frames that is about to show many, such as a new screen or a list
-/// that slides past its cells.
+/// Decodes the pictures of every sprite under these nodes now, side by side, rather than each in the frame that first
+/// shows it: for a run of frames that is about to show them all, such as a list that slides past its cells.
 void preparePictures(std::span<Node* const> roots);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "game/app/flow/ScreenManager.h"
 
-#include "engine/scene/Sprite.h"
 #include "game/app/flow/LoadingView.h"
 #include "game/app/flow/Scenes.h"
 #include "game/app/host/SDKManager.h"
@@ -14,14 +13,13 @@
 #include "game/extras/selection/SelectOperateManager.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/HeadManager.h"
-#include "game/framework/guide/XinShouManager.h"
 #include "game/framework/pixels/DrawManager.h"
 #include "game/framework/pixels/HitManager.h"
-#include "game/promo/PingFenManager.h"
-#include "game/promo/PingFenView.h"
 
 #include <algorithm>
-#include <array>
+#include "game/framework/guide/XinShouManager.h"
+#include "game/promo/PingFenManager.h"
+#include "game/promo/PingFenView.h"
 
 namespace game {
 
@@ -128,10 +126,7 @@ void ScreenManager::loadingCallBack() {
     }
     XinShouManager& guide = XinShouManager::getInstance();
     if (currentScene_ != SCENE_JIA || !guide.isAt(kGardenGoHome)) guide.endGardenTutorial();
-    Node* view = makeSceneView(currentScene_);
-    MainLayer::getInstance().addUINode(view);
-    // A new screen shows many pictures at once, some of them large: they are decoded side by side.
-    if (view) preparePictures(std::array{view});
+    MainLayer::getInstance().addUINode(makeSceneView(currentScene_));
     askForRatingIfDue(currentScene_);
 }
 

@@ -1,14 +1,11 @@
 #include "game/app/layers/Main2Layer.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/hud/ZhuUIView.h"
 #include "game/app/layers/MainLayer.h"
 #include "game/app/layers/XinXiLayer.h"
 #include "game/framework/effects/SoundManager.h"
 #include "game/framework/guide/XinShouManager.h"
-
-#include <array>
 
 namespace game {
 
@@ -16,8 +13,6 @@ void Main2Layer::addUINode(Node& view, bool hideMainLayer) {
     if (view.name() != "jia_huayuan") XinShouManager::getInstance().endGardenTutorial();
     removeAllChildren();
     setUINode(&addChild(view));
-    // A shop or a workplace is a screen of its own, with many pictures at once: they are decoded side by side.
-    preparePictures(std::array{&view});
     if (hideMainLayer) MainLayer::getInstance().setVisible(false);
     XinXiLayer::bar().addTool2();
 }
