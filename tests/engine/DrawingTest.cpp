@@ -7,8 +7,6 @@
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
-#include <atomic>
-
 using namespace engine;
 
 namespace {
@@ -163,18 +161,14 @@ TEST_F(DrawingTest, APurgeSparesWhatIsShown) {
     EXPECT_TRUE(shows({50, 50}, kGreen));
 }
 
-TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceByHelpersAndDrawnAsTheyWouldBe) {
+TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceAndDrawnAsTheyWouldBe) {
     assets().addSearchPath("common");
     for (const auto& [file, color] : {std::pair{"red.png", kRed}, {"green.png", kGreen}}) {
         addPicture(format("common/{}", file), Image::filled(40, 40, color));
     }
-    std::atomic<int> fetches = 0;
-    const auto counted = [&fetches](Color color) {
-        return std::make_shared<Texture>(
-            Size{40, 40}, [&fetches, color] { return ++fetches, Image::filled(40, 40, color); },
-            Texture::Fetching::Anywhere);
-    };
-    const TextureRef blue = counted(kBlue);
+    int fetches = 0;
+    const TextureRef blue =
+        std::make_shared<Texture>(Size{40, 40}, [&fetches] { return ++fetches, Image::filled(40, 40, kBlue); });
     std::vector<Node*> roots;
     for (int i = 0; i < 3; ++i) {
         Node& cell = scene.add<Node>();
@@ -183,22 +177,15 @@ TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceByHelpersAndDrawnAsTheyWou
         addPatch(cell, kBlack, {50, 20}).setTexture(blue);
         roots.push_back(&cell);
     }
-    std::atomic<int> fetchedHere = 0;
-    const TextureRef onlyHere = std::make_shared<Texture>(
-        Size{40, 40}, [&fetchedHere] { return ++fetchedHere, Image::filled(40, 40, kWhite); });
-    addPatch(*roots.front(), kBlack, {20, 80}).setTexture(onlyHere);
 
     preparePictures(roots);
     // Had they waited for the frame, these would show the files as they are now.
     for (const char* file : {"common/red.png", "common/green.png"}) addPicture(file, Image::filled(40, 40, kWhite));
     EXPECT_EQ(fetches, 1);
-    EXPECT_EQ(fetchedHere, 0);
     EXPECT_TRUE(shows({50, 50}, kRed));
     EXPECT_TRUE(shows({110, 50}, kGreen));
     EXPECT_TRUE(shows({170, 20}, kBlue));
-    EXPECT_TRUE(shows({20, 80}, kWhite));
     EXPECT_EQ(fetches, 1);
-    EXPECT_EQ(fetchedHere, 1);
 }
 
 struct TwinTest : PixelTest, testing::WithParamInterface<float> {

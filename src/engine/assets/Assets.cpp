@@ -76,7 +76,6 @@ std::vector<std::string> Assets::takeMissing() {
 }
 
 void Assets::logOnce(std::string line) {
-    const std::scoped_lock lock(logging_);
     const auto [entry, fresh] = logged_.insert(std::move(line));
     if (fresh) logLine(*entry);
 }

@@ -4,7 +4,6 @@
 #include "engine/base/Image.h"
 
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,7 +29,7 @@ public:
     std::vector<Dictionary> dictionaries(std::string_view file);
     /// The pixels of a picture at one pixel a unit; empty when it is missing or malformed, which is reported.
     Image image(std::string_view file);
-    /// The pixels of the picture at that full path. Safe on any thread, as decoding and its reports are.
+    /// The pixels of the picture at that full path.
     Image imageAt(const std::string& path);
     /// The pixels of a PNG or JPEG file that is held in memory; empty when it is none, or has a longer side.
     Image decode(std::string_view content, int largestSide = Image::kLargestSide);
@@ -49,9 +48,7 @@ private:
     std::vector<std::string> searchPaths_{""};
     std::map<std::string, std::string, std::less<>> located_;
     std::set<std::string> missing_;
-    /// What has been logged, which a picture decoded on a helper thread may add to.
     std::set<std::string> logged_;
-    std::mutex logging_;
 };
 
 }  // namespace engine

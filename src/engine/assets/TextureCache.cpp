@@ -43,10 +43,8 @@ TextureRef TextureCache::get(std::string_view file) {
         assets_.reportMalformed(file, "it is no PNG picture");
         return nullptr;
     }
-    // Reading and decoding a file touches nothing that another thread uses.
     return textures_[*path] = std::make_shared<Texture>(
-               *size, [this, path = *path] { return assets_.imageAt(sharp_ ? twinOrSelf(path) : path); },
-               Texture::Fetching::Anywhere);
+               *size, [this, path = *path] { return assets_.imageAt(sharp_ ? twinOrSelf(path) : path); });
 }
 
 void TextureCache::purge() {

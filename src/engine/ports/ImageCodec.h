@@ -12,8 +12,7 @@ namespace engine {
 class ImageCodec : public Port {
 public:
     /// Decodes the content of a PNG or JPEG file. The image is empty when the content is no such picture, or when a
-    /// side would be longer than `largestSide`; that is found out before any memory is spent on it. Several threads
-    /// may decode at once.
+    /// side would be longer than `largestSide`; that is found out before any memory is spent on it.
     virtual Image decode(std::string_view content, int largestSide) = 0;
     /// Writes a PNG file, and tells whether that worked.
     virtual bool savePng(const Image& image, const std::string& path) = 0;

@@ -1,10 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -80,57 +77,16 @@ bool isOpaque(const Image& image) {
 
 TextureRef Texture::of(Image image) {
     const Size size{static_cast<float>(image.width), static_cast<float>(image.height)};
-    return std::make_shared<Texture>(
-        size, [pixels = std::move(image)]() mutable { return std::move(pixels); }, Fetching::Anywhere);
+    return std::make_shared<Texture>(size, [pixels = std::move(image)]() mutable { return std::move(pixels); });
 }
 
-void Texture::prepareAll(std::vector<Texture*> textures, Renderer& renderer) {
+void Texture::prepareAll(const std::vector<Texture*>& textures, Renderer& renderer) {
     if (!renderer.draws()) return;
-    std::erase_if(textures,
-                  [](const Texture* texture) { return !texture->fetch_ || texture->fetching_ != Fetching::Anywhere; });
-    std::ranges::sort(textures);
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
-
-    // The helpers decode only so far ahead of the pictures handed over, so that few lie decoded at once.
-    constexpr std::size_t kMostHelpers = 7;
-    constexpr std::size_t kMostAhead = 2 * kMostHelpers;
-    std::vector<std::optional<Image>> images(textures.size());
-    std::mutex lock;
-    std::condition_variable changed;
-    std::size_t next = 0;
-    std::size_t handedOver = 0;
-    const auto help = [&] {
-        std::unique_lock held(lock);
-        while (true) {
-            changed.wait(held, [&] { return next == textures.size() || next < handedOver + kMostAhead; });
-            if (next == textures.size()) return;
-            const std::size_t mine = next++;
-            held.unlock();
-            Image image = textures[mine]->fetch_();
-            held.lock();
-            images[mine] = std::move(image);
-            changed.notify_all();
-        }
-    };
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 0; i < std::min({kMostHelpers, cores, textures.size()}); ++i) helpers.emplace_back(help);
-
-    for (std::size_t i = 0; i < textures.size(); ++i) {
-        Image image;
-        {
-            std::unique_lock held(lock);
-            changed.wait(held, [&] { return images[i].has_value(); });
-            image = *std::exchange(images[i], std::nullopt);
-            ++handedOver;
-        }
-        changed.notify_all();
-        textures[i]->fetch_ = nullptr;
-        textures[i]->adopt(std::move(image), renderer);
-    }
+    for (Texture* texture : textures) texture->prepare(renderer);
 }
 
-void Texture::adopt(Image image, Renderer& renderer) {
+void Texture::upload(Renderer& renderer) {
+    Image image = std::exchange(fetch_, nullptr)();
     const std::optional<PixelBox> box = inkOf(image);
     if (!box || size_.width <= 0 || size_.height <= 0) return;
 

@@ -3,7 +3,6 @@
 #include "engine/ports/Renderer.h"
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,19 +10,14 @@ namespace engine {
 /// A picture that can be drawn. Its pixels are fetched when it is first drawn, and only their inked part is kept.
 class Texture {
 public:
-    /// Where the pixels may be fetched: only on the thread that draws, or on a helper thread too.
-    enum class Fetching { HereOnly, Anywhere };
-
     /// `size` is in units; `fetch` gives the pixels, at any density.
-    Texture(Size size, std::function<Image()> fetch, Fetching fetching = Fetching::HereOnly)
-        : size_(size), fetch_(std::move(fetch)), fetching_(fetching) {}
+    Texture(Size size, std::function<Image()> fetch) : size_(size), fetch_(std::move(fetch)) {}
 
     /// A texture that shows the image at one pixel a unit.
     static std::shared_ptr<Texture> of(Image image);
-    /// Fetches the pixels of those textures that still wait for theirs and may fetch them anywhere, side by side on
-    /// helper threads, and hands them to the renderer: for frames that are about to show them all, which then need
-    /// not each stop to decode a few in turn. Does nothing for a renderer that never draws.
-    static void prepareAll(std::vector<Texture*> textures, Renderer& renderer);
+    /// Fetches and hands to the renderer the pixels of those textures that still wait for theirs: for frames that are
+    /// about to show them all, which then need not each stop to decode a few in turn.
+    static void prepareAll(const std::vector<Texture*>& textures, Renderer& renderer);
 
     Size size() const { return size_; }
 
@@ -34,9 +28,7 @@ private:
     void prepare(Renderer& renderer) {
         if (fetch_) upload(renderer);
     }
-    void upload(Renderer& renderer) { adopt(std::exchange(fetch_, nullptr)(), renderer); }
-    /// Keeps the inked part of the pixels, and hands it to the renderer with its smaller copies.
-    void adopt(Image image, Renderer& renderer);
+    void upload(Renderer& renderer);
     /// The copy that is smoothest when a unit covers that many square pixels.
     Surface& surfaceFor(float areaOfUnit) const {
         // Filtering blends two by two pixels, so a copy stays smooth down to about half its size.
@@ -61,7 +53,6 @@ private:
 
     Size size_;
     std::function<Image()> fetch_;
-    Fetching fetching_;
     /// The part that is not transparent, in units from the bottom left.
     Rect ink_;
     Whole whole_;

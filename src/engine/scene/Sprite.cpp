@@ -51,7 +51,7 @@ void preparePictures(std::span<Node* const> roots) {
                 textures.push_back(sprite->texture().get());
         }
     }
-    Texture::prepareAll(std::move(textures), Engine::current().ports().renderer);
+    Texture::prepareAll(textures, Engine::current().ports().renderer);
 }
 
 }  // namespace engine

@@ -40,8 +40,8 @@ private:
     std::string image_;
 };
 
-/// Decodes the pictures of every sprite under these nodes now, side by side, rather than each in the frame that first
-/// shows it: for a run of frames that is about to show them all, such as a list that slides past its cells.
+/// Decodes the pictures of every sprite under these nodes now, rather than a few in each of the frames that first show
+/// them: for a run of frames that is about to show them all, such as a list that slides past its cells.
 void preparePictures(std::span<Node* const> roots);
 
 }  // namespace engine

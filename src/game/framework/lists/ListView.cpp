@@ -52,7 +52,7 @@ void ListView::changeList() {
 void ListView::playEndSlideStart() {
     changeList();
     if (!table_) return;
-    // The slide passes every cell within a moment, which should not stop to decode their pictures as they come.
+    // The slide passes every cell within a moment: its frames should not each stop to decode the pictures that come.
     std::vector<Node*> all;
     for (const Ref<ListIconView>& cell : cells()) all.push_back(cell.get());
     preparePictures(all);
