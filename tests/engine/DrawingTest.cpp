@@ -169,16 +169,16 @@ TEST_F(DrawingTest, PicturesDecodedAheadAreFetchedOnceAndDrawnAsTheyWouldBe) {
     int fetches = 0;
     const TextureRef blue =
         std::make_shared<Texture>(Size{40, 40}, [&fetches] { return ++fetches, Image::filled(40, 40, kBlue); });
-    std::vector<Node*> roots;
+    std::vector<Node*> cells;
     for (int i = 0; i < 3; ++i) {
         Node& cell = scene.add<Node>();
         cell.setPosition({static_cast<float>(60 * i), 0});
         addPatch(cell, kBlack).setImage(i == 1 ? "green.png" : "red.png");
         addPatch(cell, kBlack, {50, 20}).setTexture(blue);
-        roots.push_back(&cell);
+        cells.push_back(&cell);
     }
 
-    preparePictures(roots);
+    for (Node* cell : cells) preparePictures(*cell);
     // Had they waited for the frame, these would show the files as they are now.
     for (const char* file : {"common/red.png", "common/green.png"}) addPicture(file, Image::filled(40, 40, kWhite));
     EXPECT_EQ(fetches, 1);

@@ -80,11 +80,6 @@ TextureRef Texture::of(Image image) {
     return std::make_shared<Texture>(size, [pixels = std::move(image)]() mutable { return std::move(pixels); });
 }
 
-void Texture::prepareAll(const std::vector<Texture*>& textures, Renderer& renderer) {
-    if (!renderer.draws()) return;
-    for (Texture* texture : textures) texture->prepare(renderer);
-}
-
 void Texture::upload(Renderer& renderer) {
     Image image = std::exchange(fetch_, nullptr)();
     const std::optional<PixelBox> box = inkOf(image);

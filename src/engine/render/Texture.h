@@ -15,9 +15,11 @@ public:
 
     /// A texture that shows the image at one pixel a unit.
     static std::shared_ptr<Texture> of(Image image);
-    /// Fetches and hands to the renderer the pixels of those textures that still wait for theirs: for frames that are
-    /// about to show them all, which then need not each stop to decode a few in turn.
-    static void prepareAll(const std::vector<Texture*>& textures, Renderer& renderer);
+    /// Fetches the pixels now and hands them to the renderer, rather than when the texture is first drawn; nothing for
+    /// a renderer that never draws, or when that was done before.
+    void prepareAhead(Renderer& renderer) {
+        if (renderer.draws()) prepare(renderer);
+    }
 
     Size size() const { return size_; }
 

@@ -43,15 +43,12 @@ void Sprite::drawPart(Canvas& canvas, const Placement& placement, float fraction
     canvas.draw(*texture_, {0, 0, picture.width * fraction, picture.height}, paint);
 }
 
-void preparePictures(std::span<Node* const> roots) {
-    std::vector<Texture*> textures;
-    for (Node* root : roots) {
-        for (Node* node : root->subtree()) {
-            if (const auto* sprite = node->as<Sprite>(); sprite && sprite->texture())
-                textures.push_back(sprite->texture().get());
-        }
+void preparePictures(Node& root) {
+    Renderer& renderer = Engine::current().ports().renderer;
+    for (Node* node : root.subtree()) {
+        if (const auto* sprite = node->as<Sprite>(); sprite && sprite->texture())
+            sprite->texture()->prepareAhead(renderer);
     }
-    Texture::prepareAll(textures, Engine::current().ports().renderer);
 }
 
 }  // namespace engine

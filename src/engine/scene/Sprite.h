@@ -3,8 +3,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
-#include <span>
-
 namespace engine {
 
 /// A picture, placed by its middle.
@@ -40,8 +38,8 @@ private:
     std::string image_;
 };
 
-/// Decodes the pictures of every sprite under these nodes now, rather than a few in each of the frames that first show
+/// Decodes the pictures of every sprite under the node now, rather than a few in each of the frames that first show
 /// them: for a run of frames that is about to show them all, such as a list that slides past its cells.
-void preparePictures(std::span<Node* const> roots);
+void preparePictures(Node& root);
 
 }  // namespace engine

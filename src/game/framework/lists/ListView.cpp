@@ -53,9 +53,7 @@ void ListView::playEndSlideStart() {
     changeList();
     if (!table_) return;
     // The slide passes every cell within a moment: its frames should not each stop to decode the pictures that come.
-    std::vector<Node*> all;
-    for (const Ref<ListIconView>& cell : cells()) all.push_back(cell.get());
-    preparePictures(all);
+    for (const Ref<ListIconView>& cell : cells()) preparePictures(*cell);
     const Vec2 least = table_->minOffset();
     const Vec2 greatest = table_->maxOffset();
     isVertical() ? glide(greatest, least) : glide(least, greatest);
