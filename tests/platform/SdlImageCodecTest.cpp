@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <random>
 
@@ -54,6 +55,72 @@ TEST_F(SdlImageCodecTest, OpaquePicturesLoadUnlessTooLargeOrCutShort) {
         }
     }
     EXPECT_TRUE(codec.decode("<svg width='1' height='1'></svg>", 300).empty());
+}
+
+const std::uint8_t kPinkThenClear[8] = {255, 160, 200, 255, 0, 0, 0, 0};
+
+/// A PNG file of two pixels, in one of libpng's own formats, from pixels in that format.
+std::string twoPixels(png_uint_32 format, const void* pixels) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 2, .height = 1, .format = format};
+    const bool mapped = format & PNG_FORMAT_FLAG_COLORMAP;
+    const std::uint8_t indices[2] = {0, 1};
+    if (mapped) image.colormap_entries = 2;
+    std::size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, mapped ? indices : pixels, 0, mapped ? pixels : nullptr);
+    std::string file(size, '\0');
+    const bool written = png_image_write_to_memory(&image, file.data(), &size, 0, mapped ? indices : pixels, 0,
+                                                   mapped ? pixels : nullptr);
+    return written ? file : "";
+}
+
+/// The same as RGBA, interlaced, which the simple writer cannot do.
+std::string interlaced() {
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp writer, png_bytep data, std::size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int pass = png_set_interlace_handling(png); pass > 0; --pass) png_write_row(png, kPinkThenClear);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+TEST_F(SdlImageCodecTest, EveryKindOfPngComesOutAsEightBitRgba) {
+    struct Case {
+        const char* kind;
+        std::string file;
+        Color first;
+        std::uint8_t secondAlpha;
+    };
+    const Color pink{255, 160, 200};
+    const std::uint8_t grey[2] = {255, 0};
+    const std::uint8_t greyAndAlpha[4] = {255, 160, 0, 0};
+    const std::uint8_t rgb[6] = {255, 160, 200, 0, 0, 0};
+    const std::uint16_t wide[8] = {0xFFFF, 0, 0, 0xFFFF, 0, 0, 0, 0};
+    for (const auto& [kind, file, first, secondAlpha] : {
+             Case{"grey", twoPixels(PNG_FORMAT_GRAY, grey), engine::kWhite, 255},
+             Case{"grey and alpha", twoPixels(PNG_FORMAT_GA, greyAndAlpha), {255, 255, 255, 160}, 0},
+             Case{"RGB", twoPixels(PNG_FORMAT_RGB, rgb), pink, 255},
+             Case{"RGBA", twoPixels(PNG_FORMAT_RGBA, kPinkThenClear), pink, 0},
+             Case{"palette with transparency", twoPixels(PNG_FORMAT_RGBA_COLORMAP, kPinkThenClear), pink, 0},
+             Case{"sixteen bits", twoPixels(PNG_FORMAT_LINEAR_RGB_ALPHA, wide), {255, 0, 0}, 0},
+             Case{"interlaced", interlaced(), pink, 0},
+         }) {
+        SCOPED_TRACE(kind);
+        ASSERT_FALSE(file.empty());
+        const Image image = codec.decode(file, 2);
+        ASSERT_EQ(image.bytes.size(), 8U);
+        EXPECT_EQ(image.pixel(0, 0), first);
+        EXPECT_EQ(image.pixel(1, 0).a, secondAlpha);
+    }
 }
 
 }  // namespace

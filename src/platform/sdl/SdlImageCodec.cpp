@@ -3,8 +3,11 @@
 #include "platform/Owned.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -20,8 +23,9 @@ using OwnedStream = Owned<SDL_RWops, SDL_RWclose>;
 
 /// What a picture file says of itself.
 struct Header {
+    /// Null for PNG, which we read with libpng ourselves: straight into the image, without a surface in between.
     SDL_Surface* (*load)(SDL_RWops*);
-    std::int64_t longerSide;
+    std::int64_t width, height;
 };
 
 std::int64_t bigEndian(std::string_view content, std::size_t at, std::size_t length) {
@@ -30,7 +34,7 @@ std::int64_t bigEndian(std::string_view content, std::size_t at, std::size_t len
     return number;
 }
 
-/// SDL2_image does not notice the end of its input, and would decode stale bytes for the rest of a file cut short.
+/// A file cut short is refused before anything is decoded.
 bool hasLastChunk(std::string_view png) {
     constexpr std::size_t kFraming = 12;  // A chunk's length, type and checksum.
     for (std::size_t at = 8; at + kFraming <= png.size(); at += kFraming + bigEndian(png, at, 4)) {
@@ -39,9 +43,55 @@ bool hasLastChunk(std::string_view png) {
     return false;
 }
 
+/// The part of a PNG file that libpng has not read yet.
+struct Unread {
+    std::string_view content;
+};
+
+void readMore(png_structp png, png_bytep out, std::size_t length) {
+    auto& unread = *static_cast<Unread*>(png_get_io_ptr(png));
+    if (length > unread.content.size()) png_error(png, "the file ends early");
+    std::memcpy(out, unread.content.data(), length);
+    unread.content.remove_prefix(length);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+/// Fills `pixels`, which has room for four bytes a pixel, with every colour type expanded to RGBA at eight bits.
+/// libpng leaves by `longjmp` when it fails, so nothing here has a destructor.
+bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, png_uint_32 height) {
+    Unread unread{content};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &unread, readMore);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height) {
+        png_error(png, "the header was misread");
+    }
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * Image::kPixelBytes) png_error(png, "not RGBA");
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 row = 0; row < height; ++row) {
+            png_read_row(png, pixels + std::size_t{row} * width * Image::kPixelBytes, nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 std::optional<Header> pngHeader(std::string_view content) {
     if (content.size() < 24 || !hasLastChunk(content) || content.substr(12, 4) != "IHDR") return {};
-    return Header{IMG_LoadPNG_RW, std::max(bigEndian(content, 16, 4), bigEndian(content, 20, 4))};
+    return Header{nullptr, bigEndian(content, 16, 4), bigEndian(content, 20, 4)};
 }
 
 /// Walks the segments (0xFF, a marker, a length) up to the one that starts the frame.
@@ -51,7 +101,7 @@ std::optional<Header> jpegHeader(std::string_view content) {
         // A marker without a length has no business here, and could lead us past the frame that the decoder finds.
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) return {};
         if (marker <= 0xCF && marker != 0xC4 && marker != 0xCC) {
-            return Header{IMG_LoadJPG_RW, std::max(bigEndian(content, at + 5, 2), bigEndian(content, at + 7, 2))};
+            return Header{IMG_LoadJPG_RW, bigEndian(content, at + 7, 2), bigEndian(content, at + 5, 2)};
         }
         const bool filler = marker == 0xFF;
         at += filler ? 1 : 2 + bigEndian(content, at + 2, 2);
@@ -82,7 +132,16 @@ std::string encodePng(const Image& image) {
 
 Image SdlImageCodec::decode(std::string_view content, int largestSide) {
     const auto header = headerOf(content);
-    if (!header || header->longerSide > largestSide || !std::in_range<int>(content.size())) return {};
+    if (!header || std::max(header->width, header->height) > largestSide ||
+        std::min(header->width, header->height) < 1 || !std::in_range<int>(content.size())) {
+        return {};
+    }
+    if (!header->load) {
+        Image image =
+            Image::filled(static_cast<int>(header->width), static_cast<int>(header->height), engine::kTransparent);
+        if (!readPng(content, image.bytes.data(), image.width, image.height)) return {};
+        return image;
+    }
 
     const OwnedStream stream(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
     OwnedSurface surface(header->load(stream.get()));

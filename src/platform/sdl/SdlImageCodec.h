@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Reads PNG and JPEG and writes PNG, with SDL2_image. It needs no window.
+/// Reads PNG with libpng and JPEG with SDL2_image, and writes PNG with SDL2_image. It needs no window.
 class SdlImageCodec : public engine::ImageCodec {
 public:
     engine::Image decode(std::string_view content, int largestSide) override;
