@@ -14,6 +14,10 @@
 
 #include <ctime>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -114,7 +118,14 @@ void Engine::runScene(Scene& scene) {
 Scene* Engine::scene() const { return inside_->scene.get(); }
 void Engine::setAnimating(bool animating) { inside_->animating = animating; }
 bool Engine::isAnimating() const { return inside_->animating; }
-void Engine::purgeCaches() { textures().purge(); }
+void Engine::purgeCaches() {
+    textures().purge();
+#ifdef __GLIBC__
+    // The heap keeps what the last screen freed, in holes that each new screen fills differently, so the memory that
+    // the game holds would wander by some ten megabytes from one visit to the next.
+    malloc_trim(0);
+#endif
+}
 
 void Engine::seedRandom(std::uint64_t seed) {
     chance() = Random(settings().seed.value_or(seed));

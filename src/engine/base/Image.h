@@ -2,10 +2,50 @@
 
 #include "engine/base/Color.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace engine {
+
+/// The bytes of an image. Those of a large picture have pages of their own, which go back to the system as soon as
+/// the picture is dropped: otherwise the holes that such pictures leave in the heap are filled differently by each
+/// screen, and the memory that the game keeps wanders. Their pages are huge ones, which the system hands out and
+/// clears far faster than as many small ones. New bytes are zero.
+class PixelBytes {
+public:
+    PixelBytes() = default;
+    explicit PixelBytes(std::size_t size);
+    PixelBytes(const std::uint8_t* first, const std::uint8_t* last);
+    PixelBytes(const PixelBytes& other) : PixelBytes(other.begin(), other.end()) {}
+    PixelBytes(PixelBytes&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    PixelBytes& operator=(PixelBytes other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        return *this;
+    }
+    ~PixelBytes();
+
+    std::uint8_t* data() { return data_; }
+    const std::uint8_t* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint8_t* begin() { return data_; }
+    std::uint8_t* end() { return data_ + size_; }
+    const std::uint8_t* begin() const { return data_; }
+    const std::uint8_t* end() const { return data_ + size_; }
+    std::uint8_t& operator[](std::size_t at) { return data_[at]; }
+    const std::uint8_t& operator[](std::size_t at) const { return data_[at]; }
+    /// Keeps the first bytes; those added are zero.
+    void resize(std::size_t size);
+
+    bool operator==(const PixelBytes& other) const;
+
+private:
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 /// Decoded pixels: four bytes each (red, green, blue, alpha), rows from the top, colours not premultiplied.
 /// A picture that could not be loaded is an empty image.
@@ -16,7 +56,7 @@ struct Image {
 
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> bytes;
+    PixelBytes bytes;
 
     static Image filled(int width, int height, Color color);
 

@@ -40,12 +40,11 @@ std::optional<PixelBox> inkOf(const Image& image) {
 
 Image cropped(Image image, PixelBox box) {
     if (box.right - box.left == image.width && box.bottom - box.top == image.height) return image;
-    Image part{box.right - box.left, box.bottom - box.top};
-    part.bytes.reserve(static_cast<std::size_t>(part.width) * part.height * Image::kPixelBytes);
+    Image part = Image::filled(box.right - box.left, box.bottom - box.top, kTransparent);
+    const std::size_t rowBytes = static_cast<std::size_t>(part.width) * Image::kPixelBytes;
     for (int row = box.top; row < box.bottom; ++row) {
-        const std::uint8_t* first = pixelAt(image, box.left, row);
-        part.bytes.insert(part.bytes.end(), first,
-                          first + static_cast<std::ptrdiff_t>(part.width) * Image::kPixelBytes);
+        std::memcpy(&part.bytes[static_cast<std::size_t>(row - box.top) * rowBytes], pixelAt(image, box.left, row),
+                    rowBytes);
     }
     return part;
 }

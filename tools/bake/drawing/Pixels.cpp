@@ -71,7 +71,7 @@ Image decodePng(std::string_view file) {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) fail("{}", png.message);
     png.format = PNG_FORMAT_RGBA;
-    Image image{int(png.width), int(png.height), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    Image image{int(png.width), int(png.height), engine::PixelBytes(PNG_IMAGE_SIZE(png))};
     if (!png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr)) fail("{}", png.message);
     image.premultiply();
     return image;

@@ -2,6 +2,8 @@
 
 #include "bake/drawing/Pixels.h"
 
+#include <vector>
+
 namespace bake {
 
 /// Several pictures, trimmed and packed into one.
