@@ -123,6 +123,7 @@ TEST_F(ActionTest, WhatACallbackStartsBeginsWithTheNextFrame) {
 
 TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
     node.run(forever(note('a')), 1);
+    node.run(nullptr, 3);
     node.run(forever(note('b')), 2);
     node.run(forever(note('c')), 2);
     wait();
@@ -134,6 +135,7 @@ TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
     EXPECT_EQ(notes, "abcbccdcd");
     EXPECT_EQ(node.actionCount(), 2);
     EXPECT_TRUE(node.hasAction(2));
+    EXPECT_FALSE(node.hasAction(3));
 }
 
 TEST_F(ActionTest, AnEndlessActionThatTakesNoTimePlaysOnceAFrame) {

@@ -15,8 +15,9 @@ struct Performance {
     bool stopped = false;
 };
 
-/// What an action does. After it has finished it can be started again.
-class Step {
+/// What an action does. After it has finished it can be started again. It starts on a cache line, so that what a
+/// frame reads of a step lies in one.
+class alignas(64) Step {
 public:
     virtual ~Step() = default;
 
@@ -24,6 +25,8 @@ public:
     /// Lets that much time pass. Once the step has finished, gives the time that it did not need.
     virtual std::optional<double> advance(Performance& performance, double seconds) = 0;
     virtual void setEasing(Easing) {}
+    /// Has the memory fetch, without waiting for it, what the next `advance` will read beyond the step itself.
+    virtual void prefetch() const {}
 
     /// The tag under which `Node::run` files the action when the caller gives none; -1 is none.
     int tag() const { return tag_; }

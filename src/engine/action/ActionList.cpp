@@ -6,67 +6,69 @@
 
 namespace engine {
 
+static_assert(sizeof(ActionList) <= 64, "the actions fill one cache line of their node");
+
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
-    if (tag == kNoTag && action) tag = action->tag();
-    Entry entry{{node}, std::move(action), tick, tag};
-    if (first_) {
-        more_.push_back(std::make_unique<Entry>(std::move(entry)));
-    } else {
+    if (!action) return;
+    if (tag == kNoTag) tag = action->tag();
+    Entry entry{{node}, false, tag, tick, std::move(action)};
+    if (!first_) {
         first_.emplace(std::move(entry));
+        return;
     }
+    auto last = more_.before_begin();
+    for (auto next = more_.begin(); next != more_.end(); ++next) last = next;
+    more_.insert_after(last, std::move(entry));
 }
 
 void ActionList::stopAll() {
-    for (std::size_t i = 0; i < size(); ++i) at(i).performance.stopped = true;
-    anyStopped_ = size() > 0;
+    walk(*this, [this](Entry& entry) { return entry.stopped = anyStopped_ = true; });
 }
 
 void ActionList::stop(int tag) {
-    for (std::size_t i = 0; i < size(); ++i) {
-        Entry& entry = at(i);
-        if (entry.tag == tag && !std::exchange(entry.performance.stopped, true)) {
-            anyStopped_ = true;
-            return;
-        }
-    }
+    walk(*this, [&](Entry& entry) {
+        if (entry.tag != tag || std::exchange(entry.stopped, true)) return true;
+        anyStopped_ = true;
+        return false;
+    });
 }
 
 bool ActionList::has(int tag) const {
-    for (std::size_t i = 0; i < size(); ++i) {
-        if (at(i).tag == tag && !at(i).performance.stopped) return true;
-    }
-    return false;
+    bool found = false;
+    walk(*this, [&](const Entry& entry) { return !(found = entry.tag == tag && !entry.stopped); });
+    return found;
 }
 
 int ActionList::count() const {
     int running = 0;
-    for (std::size_t i = 0; i < size(); ++i) running += at(i).performance.stopped ? 0 : 1;
+    walk(*this, [&](const Entry& entry) {
+        running += entry.stopped ? 0 : 1;
+        return true;
+    });
     return running;
 }
 
 bool ActionList::advance(double seconds, std::uint64_t tick) {
     bool anyFinished = false;
-    // By index: a callback may add entries.
-    for (std::size_t i = 0; i < size(); ++i) {
-        Entry& entry = at(i);
-        Node& node = entry.performance.node;
-        if (!node.isRunning() || node.isPaused()) break;
-        if (entry.performance.stopped || entry.addedInTick == tick) continue;
+    walk(*this, [&](Entry& entry) {
+        Node& node = entry.node;
+        if (!node.isRunning() || node.isPaused()) return false;
+        if (entry.stopped || entry.addedInTick == tick) return true;
         if (!std::exchange(entry.started, true)) entry.action->start(node);
-        if (entry.action->advance(entry.performance, seconds))
-            entry.performance.stopped = anyStopped_ = anyFinished = true;
-    }
+        if (entry.action->advance(entry, seconds)) entry.stopped = anyStopped_ = anyFinished = true;
+        return true;
+    });
     return anyFinished;
 }
 
 bool ActionList::sweep() {
     if (!std::exchange(anyStopped_, false)) return first_.has_value();
-    std::erase_if(more_, [](auto& entry) { return entry->performance.stopped; });
-    if (first_->performance.stopped) {
+    more_.remove_if([](const Entry& entry) { return entry.stopped; });
+    if (first_->stopped) {
         first_.reset();
         if (!more_.empty()) {
-            first_.emplace(std::move(*more_.front()));
-            more_.erase(more_.begin());
+            first_.emplace(std::move(more_.front()));
+            more_.pop_front();
         }
     }
     return first_.has_value();

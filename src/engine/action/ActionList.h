@@ -3,8 +3,8 @@
 #include "engine/action/Action.h"
 
 #include <cstdint>
+#include <forward_list>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -13,7 +13,8 @@ class ActionList {
 public:
     static constexpr int kNoTag = -1;
 
-    /// Adds an action, which first advances in the tick after `tick`, under that tag or else under its own.
+    /// Adds an action, which first advances in the tick after `tick`, under that tag or else under its own. No action
+    /// is nothing to add.
     void add(Node& node, Action action, int tag, std::uint64_t tick);
     void stopAll();
     /// Stops the oldest action with that tag.
@@ -24,24 +25,34 @@ public:
     bool advance(double seconds, std::uint64_t tick);
     /// Frees the actions that have ended, and tells whether any is left. Not to be called from inside one.
     bool sweep();
+    /// Has the memory fetch what the next advance will read of the oldest action.
+    void prefetch() const {
+        if (first_) first_->action->prefetch();
+    }
 
 private:
-    struct Entry {
-        Performance performance;
-        Action action;
-        std::uint64_t addedInTick;
-        int tag;
+    /// The performance comes first, so that the fields after it fill its padding: an entry is half a cache line.
+    struct Entry : Performance {
         bool started = false;
+        int tag;
+        std::uint64_t addedInTick;
+        Action action;
     };
 
-    std::size_t size() const { return first_ ? 1 + more_.size() : 0; }
-    Entry& at(std::size_t index) { return index == 0 ? *first_ : *more_[index - 1]; }
-    const Entry& at(std::size_t index) const { return index == 0 ? *first_ : *more_[index - 1]; }
+    /// Calls `visit` with each entry, oldest first, until it gives false.
+    template <class List, class Visit>
+    static void walk(List& list, Visit visit) {
+        if (!list.first_ || !visit(*list.first_)) return;
+        // A callback may add entries on the way; a list of its own keeps each where it is.
+        for (auto& entry : list.more_) {
+            if (!visit(entry)) return;
+        }
+    }
 
     /// The oldest entry, which most often is the only one, inside the list: ticking it reaches into no other block.
     std::optional<Entry> first_;
-    /// The later ones, each in a block of its own, so that a performance stays where it is while more are added.
-    std::vector<std::unique_ptr<Entry>> more_;
+    /// The later ones, in the order in which they came.
+    std::forward_list<Entry> more_;
     /// Whether an entry has stopped since the last sweep.
     bool anyStopped_ = false;
 };

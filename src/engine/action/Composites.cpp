@@ -55,6 +55,10 @@ public:
         return std::make_unique<Sequence>(detail::listOf(std::move(action)), rounds);
     }
 
+    void prefetch() const override {
+        if (running_) __builtin_prefetch(running_);
+    }
+
     void start(Node&) override {
         round_ = 0;
         index_ = 0;
@@ -62,6 +66,14 @@ public:
     }
 
     std::optional<double> advance(Performance& performance, double seconds) override {
+        // Most frames fall in the middle of a step, and then that step is all there is to advance.
+        if (running_ && !interrupted(performance)) {
+            const std::optional<double> left = running_->advance(performance, seconds);
+            if (!left) return std::nullopt;
+            running_ = nullptr;
+            ++index_;
+            seconds = *left;
+        }
         while (round_ != rounds_) {
             const bool wholeRound = index_ == 0 && !running_;
             const std::optional<double> left = advanceRound(performance, seconds);
@@ -98,6 +110,8 @@ private:
     /// need not read the list.
     Step* running_ = nullptr;
 };
+
+static_assert(sizeof(Sequence) == 64, "a sequence fills one cache line");
 
 class Spawn final : public Group {
 public:

@@ -28,11 +28,11 @@ public:
     void setEasing(Easing easing) override { easing_ = easing; }
 
 private:
-    // What every frame reads comes first, so that it shares the cache line of the object's start.
+    // What every frame reads comes first, in the object's first cache line.
+    Easing easing_ = Easing::Linear;
     Blender blend_;
     double duration_;
     double elapsed_ = 0;
-    Easing easing_ = Easing::Linear;
     std::function<Blender(Node&)> begin_;
 };
 

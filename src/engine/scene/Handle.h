@@ -17,7 +17,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* node) : owner_(node ? node->shared_from_this() : nullptr), node_(node) {}
+    Ref(T* node) : owner_(node ? std::shared_ptr<const Node>(node->self_) : nullptr), node_(node) {}
     Ref(T& node) : Ref(&node) {}
     Ref(const Ref&) = default;
     Ref(Ref&&) noexcept = default;
@@ -48,7 +48,7 @@ public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* node) : node_(node) {
-        if (node) owner_ = node->weak_from_this();
+        if (node) owner_ = node->self_;
     }
     Weak(T& node) : Weak(&node) {}
 

@@ -33,6 +33,7 @@ Node::~Node() {
 
 void Node::bringToLife(std::unique_ptr<Node> node) {
     const std::shared_ptr<Node> shared = std::move(node);
+    shared->self_ = shared;
     scheduler().keep(shared);
     shared->onCreate();
 }
@@ -107,11 +108,13 @@ void Node::link(Node& node) {
     const auto behind =
         std::ranges::upper_bound(children_, node.zOrder_, {}, [](auto& other) { return other->zOrder_; });
     children_.emplace(behind, node);
+    hasChildren_ = true;
     node.parent_ = this;
 }
 
 void Node::unlink(Node& node) {
     children_.erase(std::ranges::find(children_, &node, &Ref<Node>::get));
+    hasChildren_ = !children_.empty();
     node.parent_ = nullptr;
 }
 
@@ -196,7 +199,7 @@ void Node::visit(Canvas& canvas, const Placement& inherited) {
 }
 
 void Node::drawTree(Canvas& canvas, const Placement& placement) {
-    if (children_.empty()) {
+    if (!hasChildren_) {
         if (placement.color.a > 0) draw(canvas, placement);
         return;
     }

@@ -24,7 +24,8 @@ template <class T, class... Arguments>
 T& make(Arguments&&... arguments);
 
 /// A thing in the scene: a box that is placed, scaled and turned inside its parent's box, with children of its own.
-class Node : public std::enable_shared_from_this<Node> {
+/// It starts on a cache line, so that what each frame reads of it fills its first two lines.
+class alignas(64) Node {
 public:
     Node() = default;
     Node(const Node&) = delete;
@@ -175,6 +176,10 @@ protected:
 private:
     friend class Scheduler;
     friend class Engine;
+    template <class>
+    friend class Ref;
+    template <class>
+    friend class Weak;
     template <class T, class... Arguments>
     friend T& make(Arguments&&...);
 
@@ -195,24 +200,31 @@ private:
     /// The node's rotation after its scale, for a node that is turned.
     Transform turnedAndScaled() const;
 
+    // What drawing and ticking read in every frame.
     Vec2 position_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};
     Size size_;
     float rotation_ = 0;
     Color color_;
+    int zOrder_ = 0;
     bool visible_ = true;
     bool passesColorOn_ = false;
     bool running_ = false;
     bool paused_ = false;
     bool updates_ = false;
     bool enlisted_ = false;
-    int zOrder_ = 0;
-    int tag_ = 0;
+    /// Whether `children_` has any, so that drawing a leaf reads nothing of the list.
+    bool hasChildren_ = false;
+    // What ticking reads, on a line of its own.
+    alignas(64) ActionList actions_;
+    // The rest.
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
-    ActionList actions_;
+    int tag_ = 0;
     std::string name_;
+    /// The node's own share in its ownership, from which handles are made.
+    std::weak_ptr<const Node> self_;
 };
 
 /// The root of everything that is shown.

@@ -16,9 +16,13 @@ void Scheduler::enlist(Node& node) {
 }
 
 void Scheduler::tick(double seconds) {
+    constexpr std::size_t kAhead = 8;
     ++tick_;
     // By index, and only those that were here before: a callback may enlist more.
     for (std::size_t i = 0, count = busy_.size(); i < count; ++i) {
+        // The step that a node is in the middle of lies wherever it was made, so the memory is asked for it a few
+        // nodes ahead.
+        if (i + kAhead < count) busy_[i + kAhead]->actions_.prefetch();
         Node& node = *busy_[i];
         if (node.actions_.advance(seconds, tick_)) lookForIdle();
         if (node.updates_ && node.running_ && !node.paused_) node.update(static_cast<float>(seconds));
