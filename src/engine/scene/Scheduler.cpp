@@ -20,8 +20,15 @@ void Scheduler::tick(double seconds) {
     ++tick_;
     // By index, and only those that were here before: a callback may enlist more.
     for (std::size_t i = 0, count = busy_.size(); i < count; ++i) {
-        // The step that a node is in the middle of lies wherever it was made, so the memory is asked for it a few
-        // nodes ahead.
+        // Nodes and their steps lie wherever they were made. The memory is asked for them ahead of their turn, in
+        // stages that each read only what the one before has fetched: the node, its oldest action, and the step that
+        // the action is in the middle of.
+        if (i + 3 * kAhead < count) {
+            const Node& later = *busy_[i + 3 * kAhead];
+            __builtin_prefetch(&later);
+            __builtin_prefetch(&later.actions_);
+        }
+        if (i + 2 * kAhead < count) busy_[i + 2 * kAhead]->actions_.prefetchOldest();
         if (i + kAhead < count) busy_[i + kAhead]->actions_.prefetch();
         Node& node = *busy_[i];
         if (node.actions_.advance(seconds, tick_)) lookForIdle();
