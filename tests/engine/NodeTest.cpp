@@ -98,7 +98,10 @@ TEST_F(NodeTest, MistakesInTheTreeAreLoggedAndChangeNothing) {
     EXPECT_EQ(outer.parent(), &scene);
     EXPECT_EQ(scene.child("outer/absent").parent(), nullptr);
     EXPECT_EQ(scene.child<Layer>("outer").parent(), nullptr);
-    EXPECT_EQ(log.lines.size(), 3U);
+    outer.setTag(3);
+    EXPECT_EQ(&scene.childByTag(3), &outer);
+    EXPECT_EQ(scene.childByTag(4).parent(), nullptr);
+    EXPECT_EQ(log.lines.size(), 4U);
 }
 
 TEST_F(NodeTest, WhatAFrameStoresIsSavedAtItsEndAndNoSooner) {

@@ -113,6 +113,12 @@ public:
     T& child(std::string_view path) const {
         return required<T>(find(path), path);
     }
+    /// The first child with that tag, which the layout must have; a missing one is reported and stood in for as by
+    /// `child`.
+    template <class T = Node>
+    T& childByTag(int tag) const {
+        return required<T>(findByTag(tag), "#" + std::to_string(tag));
+    }
     /// The first child, which the layout must have.
     template <class T = Node>
     T& firstChild() const {

@@ -111,7 +111,7 @@ void AppView::addGengDuoCeng(int row) {
 }
 
 void AppView::addGengDuoIcon() {
-    const std::vector<Node*> cells = ui("gundong/gengduo").findByTag(gengDuoRow_)->child("gengduo").children();
+    const std::vector<Node*> cells = ui("gundong/gengduo").childByTag(gengDuoRow_).child("gengduo").children();
     const int index = gengDuoRow_ * kColumns + gengDuoCol_;
     if (gengDuoCol_ < std::ssize(cells) && index < kPopularApps.count()) {
         return PromoView::addIcon(*cells[gengDuoCol_++], kPopularApps, index);

@@ -46,10 +46,8 @@ private:
     static int priceOf(int kind);
 
     std::vector<Node*> pots() const { return ui("huapen").children(); }
-    Node& potNode(int pot) const { return orLoose(ui("huapen").findByTag(pot)); }
-    Node& bubbleOf(int pot) const { return orLoose(ui("xuqiu").findByTag(pot)); }
-    /// A layout without the node has been reported as it was read; a loose node stands in, as for any missing one.
-    static Node& orLoose(Node* node) { return node ? *node : make<Node>(); }
+    Node& potNode(int pot) const { return ui("huapen").childByTag(pot); }
+    Node& bubbleOf(int pot) const { return ui("xuqiu").childByTag(pot); }
 
     void grow(Node& pot);
     void endStage(Node& pot);
