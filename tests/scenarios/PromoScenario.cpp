@@ -7,6 +7,7 @@
 #include "game/promo/PingFenManager.h"
 #include "play/PromoTest.h"
 
+#include <functional>
 #include <set>
 
 using namespace game;
@@ -116,6 +117,64 @@ TEST_F(PromoScenario, AnIconThatIsOfNoUseOrThatFailsLeavesItsSlotBareAndTheNextI
     play("tap AppView/close\nwait 1");
     expectLinks(filled("TuiChuView/gengduo"), 2);
     EXPECT_EQ(filled("kuang_root").size(), 2U);
+}
+
+TEST_F(PromoScenario, AnIconThatFailsForOneListHoldsUpNoOtherListThatShowsIt) {
+    std::string refused;
+    {
+        const LoopbackServer gone;
+        refused = gone.url("/away");
+    }
+    // The slots placed, with their icon or a bare one.
+    const auto placed = [this](std::string_view holder) {
+        const std::vector<Node*> slots = shown(holder).children();
+        return std::ranges::count_if(slots, [](const Node* slot) {
+            return slot->isVisible() && std::ranges::any_of(slot->children(), [](Node* part) {
+                       const auto* icon = part->as<Sprite>();
+                       return icon && icon->image().empty();
+                   });
+        });
+    };
+    // Plays until the holder has that many slots placed, and gives the seconds that it took.
+    const auto secondsUntil = [&](std::string_view holder, long count) {
+        float seconds = 0;
+        for (; seconds < 40 && !(isShown(holder) && placed(holder) == count); seconds += 0.1f) play("wait 0.1");
+        return seconds;
+    };
+    struct Times {
+        float panel, page, grid, exit;
+    };
+    // Each list shows the same dead app first, then good ones; the dead one's icon is at one address for all lists, or
+    // at one for each.
+    const auto timesWith = [&](const std::function<std::string(const AppList&)>& deadIcon) {
+        for (const AppList* list : {&kExitApps, &kNewApps, &kPopularApps}) {
+            std::vector<std::string> entries{entry("dead", deadIcon(*list))};
+            for (int i = 1; i < 6; ++i) entries.push_back(entry(format("{}{}", list->name, i)));
+            serveEntries(*list, entries);
+        }
+        prepare({.server = server.url()});
+        begin();
+        goTo(SCENE_HOME);
+        play("host setAppList");
+        Times times{};
+        times.panel = secondsUntil("addMoreView/root", 3);
+        play("wait " + std::to_string(7 - times.panel) + "\ntap MoreGamesView/moregames");
+        times.page = secondsUntil("AppView/xin", 6);
+        times.grid = times.page + secondsUntil("AppView/gengduo/gengduo", 6);
+        play("tap AppView/close\nwait 1\nback");
+        times.exit = secondsUntil("TuiChuView/gengduo", 3);
+        return times;
+    };
+
+    const Times apart = timesWith([&](const AppList& list) { return server.url(format("/dead{}", list.type)); });
+    EXPECT_LT(apart.grid, 3);
+    for (const std::string& shared : {server.url("/dead"), refused}) {
+        const Times together = timesWith([&](const AppList&) { return shared; });
+        EXPECT_LE(together.panel, apart.panel + 0.1f) << shared;
+        EXPECT_LE(together.page, apart.page + 0.1f) << shared;
+        EXPECT_LE(together.grid, apart.grid + 0.1f) << shared;
+        EXPECT_LE(together.exit, apart.exit + 0.1f) << shared;
+    }
 }
 
 TEST_F(PromoScenario, TheShowWaitsForThePanel) {

@@ -83,6 +83,8 @@ private:
     void takeApp(const AppList& list, APP_TYPE app, const std::vector<std::string>& installed);
     /// Gives the icon to the apps of that name that have none, or only a bare one. `answered` when it was downloaded.
     void takeIcon(const AppList& list, const std::string& name, Image icon, bool answered = false);
+    /// Gives the bare icon to every app, in any list, whose icon is at that address and has not come, and asks for it.
+    void standInFor(const std::string& url);
     void scatterBadges();
     void startIconDownloads();
     void requestNextIcon();
@@ -91,6 +93,8 @@ private:
     /// failed since.
     std::vector<std::string> pngTags_;
     std::vector<std::string> httpTags_;
+    /// The icon addresses whose last answer was a failure.
+    std::vector<std::string> failedIcons_;
 };
 
 /// One of the three lists: what the server and the log call it, and where the manager keeps it.
