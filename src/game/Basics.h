@@ -22,6 +22,14 @@ inline float safeAreaShift() { return static_cast<float>(static_cast<int>(Engine
 /// A figure of a clock: "05".
 inline std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
+/// The three figures of a countdown. The hours always carry a nought in front, even when they run into two figures.
+struct ClockFigures {
+    std::string hours, minutes, seconds;
+};
+inline ClockFigures clockFigures(int secondsLeft) {
+    return {"0" + std::to_string(secondsLeft / 3600), twoDigits(secondsLeft / 60 % 60), twoDigits(secondsLeft % 60)};
+}
+
 /// Gives a manager its `getInstance`: the one object of its class, made on first use and kept as long as the engine
 /// runs. Its constructor must not ask for it.
 template <class T>

@@ -81,6 +81,13 @@ TEST_F(HudTest, PanelsCountDownAndAlwaysReturnToTheirPlace) {
     GongZuoManager::getInstance().addGongZuoKaiShi(GongZuoManager::kCoffeeJob);
     XinXiLayer::events().changeInfo();
     play("wait 1\nexpect shown gongzuo");
+    // The hours always carry a nought in front, as the job's own dialog writes them.
+    GONGZUO_TYPE& job = *GongZuoManager::getInstance().find(GongZuoManager::kCoffeeJob);
+    for (const auto& [left, hours, minutes] :
+         {std::tuple{59, "00", "00"}, {5430, "01", "30"}, {13 * 3600 + 30, "013", "00"}}) {
+        job.kaishishijian = GongZuoManager::getCurrentTime() + left - job.shichang;
+        play(format("wait 1\nexpect text gongzuo/shi {}\nexpect text gongzuo/fen {}", hours, minutes));
+    }
     GongZuoManager::getInstance().onTingZhiGongZuo();
     play("wait 1.5\nexpect not shown gongzuo");
 }

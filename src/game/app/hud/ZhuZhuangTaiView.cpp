@@ -81,9 +81,10 @@ bool ZhuZhuangTaiView::present(std::string_view name, bool running, void (ZhuZhu
 void ZhuZhuangTaiView::showTime(std::string_view name, int seconds) {
     if (seconds < 1) return changeInfo();
     const Node& panel = ui(name);
-    panel.child<Label>("shi").setText(twoDigits(seconds / 3600));
-    panel.child<Label>("fen").setText(twoDigits(seconds / 60 % 60));
-    panel.child<Label>("miao").setText(twoDigits(seconds % 60));
+    const ClockFigures clock = clockFigures(seconds);
+    panel.child<Label>("shi").setText(clock.hours);
+    panel.child<Label>("fen").setText(clock.minutes);
+    panel.child<Label>("miao").setText(clock.seconds);
 }
 
 }  // namespace game

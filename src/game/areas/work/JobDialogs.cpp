@@ -61,11 +61,10 @@ void GongZuoZhongView::onRun() {
 }
 
 void GongZuoZhongView::addTime() {
-    const int seconds = GongZuoManager::getInstance().getCurrentGongZuoTime();
-    // The hours always carry a nought in front, even on the rare clock that makes them run into two figures.
-    ui<Label>("shijian_shi").setText("0" + std::to_string(seconds / 3600));
-    ui<Label>("shijian_fen").setText(twoDigits(seconds / 60 % 60));
-    ui<Label>("shijian_miao").setText(twoDigits(seconds % 60));
+    const ClockFigures clock = clockFigures(GongZuoManager::getInstance().getCurrentGongZuoTime());
+    ui<Label>("shijian_shi").setText(clock.hours);
+    ui<Label>("shijian_fen").setText(clock.minutes);
+    ui<Label>("shijian_miao").setText(clock.seconds);
 }
 
 void GongZuoZhongView::answer() {
