@@ -53,8 +53,19 @@ protected:
         for (const char* selector : {"XinShouKaiShiView/jixu", "XinShouJieShuView/queding", "click_head"}) {
             if (isShown(selector)) return shown(selector).worldPosition();
         }
-        // The task's styles are ringed without a hand.
-        if (XinShouManager::getInstance().isAt(kStepTaskStyles)) return shown("xinshou_quan").worldPosition();
+        // The task's styles are ringed without a hand, at the first badge of the row that the task shows.
+        if (XinShouManager::getInstance().isAt(kStepTaskStyles)) {
+            const Vec2 ring = shown("xinshou_quan").worldPosition();
+            const std::vector<Node*> rows = shown("RenWuView/shuxing").children();
+            const auto row = std::ranges::find_if(rows, &Node::isVisible);
+            EXPECT_EQ(std::ranges::count_if(rows, &Node::isVisible), 1);
+            if (row != rows.end()) {
+                const Vec2 badge = (*row)->firstChild().worldPosition();
+                EXPECT_NEAR(ring.x, badge.x, 0.5f);
+                EXPECT_NEAR(ring.y, badge.y, 0.5f);
+            }
+            return ring;
+        }
         return std::nullopt;
     }
 

@@ -119,10 +119,15 @@ public:
     T& childByTag(int tag) const {
         return required<T>(findByTag(tag), "#" + std::to_string(tag));
     }
+    /// The child at that place in `children()`, counted from 0, which the layout must have.
+    template <class T = Node>
+    T& childAt(std::size_t place) const {
+        return required<T>(place < children_.size() ? children_[place].get() : nullptr, "*" + std::to_string(place));
+    }
     /// The first child, which the layout must have.
     template <class T = Node>
     T& firstChild() const {
-        return required<T>(children_.empty() ? nullptr : children_.front().get(), "*");
+        return childAt<T>(0);
     }
 
     /// Adopts the child and hands it back. One that has a parent moves here with its actions.

@@ -40,13 +40,10 @@ Node* inTaskDialog(Node* dialog, std::string_view path) {
     return view ? &view->ui(path) : nullptr;
 }
 
+/// The task's first style badge: the task dialog keeps the row that the tutorial's task shows fourth.
 Node* firstStyleBadge(Node* dialog) {
     const Node* groups = inTaskDialog(dialog, "shuxing");
-    if (!groups) return nullptr;
-    for (const Node* group : groups->children()) {
-        if (group->isVisible()) return &group->firstChild();
-    }
-    return nullptr;
+    return groups ? &groups->childAt(3).firstChild() : nullptr;
 }
 
 Node* targetOf(int step, Node* given) {
