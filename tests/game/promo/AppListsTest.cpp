@@ -57,14 +57,17 @@ TEST_F(AppListsTest, AnAnswerWithoutAppsLeavesItsListWaiting) {
 TEST_F(AppListsTest, OddEntriesArePassedOverAndEndlessListsCutShort) {
     std::string caps = entry("caps");
     caps.replace(caps.find("http://"), 7, "HTTP://");
-    serveEntries(kExitApps,
-                 {"null", "[]", R"("text")", R"({"app_name": 3, "app_link": "a"})", entry(std::string(9999, 'n')),
-                  R"({"app_id": "9", "app_name": "%s%n{}\u00e9", "app_link": "b", "app_image": []})",
-                  entry("bad\xFF", ""), caps});
+    serveEntries(kExitApps, {"null", "[]", R"("text")", entry(std::string(9999, 'n')),
+                             format(R"({"app_name": "long", "app_link": "{}"})", std::string(5000, 'l')),
+                             R"({"app_id": "9", "app_name": "%s%n{}\u00e9", "app_link": "b", "app_image": []})",
+                             entry("bad\xFF", ""), caps});
+    serveEntries(kNewApps, {R"({"app_name": 3, "app_link": "a"})", R"({"app_link": "a"})", entry("x")});
     serveApps(kPopularApps, 20'000);
     begin();
     play("host setAppList\nback\nwait 1");
+    // An entry without a name of text is kept with an empty one; one with the same link as an earlier one is not.
     EXPECT_THAT(namesIn(kExitApps), ElementsAre("%s%n{}é", "bad\uFFFD", "caps"));
+    EXPECT_THAT(namesIn(kNewApps), ElementsAre("", "x"));
     EXPECT_EQ(kExitApps.apps()[0].app_id, 0);
     play("expect text %s%n{}é/name %s%n{}é\nexpect shown gengduo/bad\uFFFD");
     EXPECT_EQ(kPopularApps.apps().size(), AppManager::kMostApps);

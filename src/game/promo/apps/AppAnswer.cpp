@@ -53,9 +53,16 @@ std::string validText(std::string_view text) {
     return valid;
 }
 
-std::string textOf(const Json& entry, const char* name, std::size_t longest = kLongestAddress) {
+/// The text of that member; empty when it is missing or holds no text.
+std::string_view textOf(const Json& entry, const char* name) {
     const Json& text = memberOf(entry, name);
-    return text.IsString() && text.GetStringLength() <= longest ? text.GetString() : "";
+    return text.IsString() ? std::string_view{text.GetString(), text.GetStringLength()} : std::string_view{};
+}
+
+/// The picture addresses are read like the link, but one past any real length is read as none.
+std::string addressOf(const Json& entry, const char* name) {
+    const std::string_view address = textOf(entry, name);
+    return std::string{address.size() <= kLongestAddress ? address : std::string_view{}};
 }
 
 }  // namespace
@@ -70,14 +77,17 @@ std::vector<APP_TYPE> readApps(std::string_view answer, std::size_t most) {
     std::vector<APP_TYPE> apps;
     for (const Json& entry : entries.GetArray()) {
         if (apps.size() == most) break;
+        const std::string_view name = textOf(entry, "app_name");
+        const std::string_view link = textOf(entry, "app_link");
+        // What is no object is no entry, and a name or link longer than any real one is the server's mischief.
+        if (!entry.IsObject() || name.size() > kLongestName || link.size() > kLongestAddress) continue;
         const Json& id = memberOf(entry, "app_id");
-        APP_TYPE app{.app_id = id.IsInt() ? id.GetInt() : 0,
-                     .app_name = validText(textOf(entry, "app_name", kLongestName)),
-                     .app_link = validText(textOf(entry, "app_link")),
-                     .app_image = textOf(entry, "app_image"),
-                     .ac_image2 = textOf(entry, "ac_image2"),
-                     .ac_image1 = textOf(entry, "ac_image1")};
-        if (!app.app_name.empty() && !app.app_link.empty()) apps.push_back(std::move(app));
+        apps.push_back({.app_id = id.IsInt() ? id.GetInt() : 0,
+                        .app_name = validText(name),
+                        .app_link = validText(link),
+                        .app_image = addressOf(entry, "app_image"),
+                        .ac_image2 = addressOf(entry, "ac_image2"),
+                        .ac_image1 = addressOf(entry, "ac_image1")});
     }
     return apps;
 }
