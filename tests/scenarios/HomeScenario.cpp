@@ -182,11 +182,17 @@ TEST_F(HomeScenario, AHeadOrnamentKeepsItsPlaceUnderEveryHatAndEachCapHasItsOwn)
 }
 
 TEST_F(HomeScenario, TheSpringTopAndSkirtAreWornInTheColourThatWasBought) {
-    goHome("");
-    wearOrTakeOff({1, "icon_chunguniang_shangyi", 2}, home());
-    wearOrTakeOff({1, "icon_chunguniang_xiayi", 7}, home());
-    EXPECT_TRUE(home().ui<Sprite>("girl/shangyi_chunguniang").image().ends_with("sp_shangyi2.png"));
-    EXPECT_TRUE(home().ui<Sprite>("girl/xiayi_chunguniang").image().ends_with("sp_xiayi2.png"));
+    // Each is the only item of its kind, so only its colour tells its pictures apart: bought in the second colour,
+    // each is worn in it, as she tried it on in the boutique.
+    goHome(owning({{"chongwu"}, {"chunguniang_shangyi", 1, 2}, {"chunguniang_xiayi", 1, 7}}));
+    openPanel();
+    for (const auto& [type, item] : {std::pair{2, "chunguniang_shangyi 1 2"}, {3, "chunguniang_xiayi 1 7"}}) {
+        filter("leixing", type);
+        ASSERT_EQ(listed(), std::vector<std::string>{item});
+        ASSERT_TRUE(tapItem(0));
+    }
+    EXPECT_EQ(home().ui<Sprite>("girl/shangyi_chunguniang").image(), "sp_zhuangban/sp_zhuangban/sp5/sp_shangyi2.png");
+    EXPECT_EQ(home().ui<Sprite>("girl/xiayi_chunguniang").image(), "sp_zhuangban/sp_zhuangban/sp5/sp_xiayi2.png");
 }
 
 TEST_F(HomeScenario, EarringsSparkleAtHerEarLobes) {
