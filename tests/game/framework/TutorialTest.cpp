@@ -90,13 +90,16 @@ TEST_F(TutorialTest, LeavingTheShopPointsAtTheFavourites) {
     EXPECT_EQ(shown("xinshou_quan").worldPosition(), shown("tool1/shoucang").worldPosition());
 }
 
-TEST_F(TutorialTest, TheStylesStepRingsTheFirstBadgeOnShowWithoutAHand) {
+TEST_F(TutorialTest, TheStylesStepRingsTheFirstBadgeOfTheFourthRowWithoutAHand) {
     startWithHud();
     auto& dialog = runningScene().add<BaseView>();
     Node& groups = dialog.add<Node>();
     groups.setName("shuxing");
-    groups.add<Node>().setVisible(false);
-    groups.add<Node>().add<Node>().setPosition({300, 200});
+    for (int row = 1; row <= 4; ++row) {
+        Node& badges = groups.add<Node>();
+        badges.add<Node>().setPosition(row == 4 ? Vec2{300, 200} : Vec2{100.0f * row, 50});
+        badges.add<Node>().setPosition({500, 500});
+    }
     guide().setXinShouIndex(kStepOpenTask);
     guide().advanceFrom(kStepOpenTask, &dialog);
     play("expect shown duihua1\nexpect not shown click_head");
