@@ -27,6 +27,8 @@ constexpr float kDesignHeight = 768;
 
 /// In the order of their making: each may rely on those above it for as long as it lives.
 struct Engine::Inside {
+    Inside(const Ports& ports, Settings settings) : ports(ports), settings(std::move(settings)) {}
+
     Ports ports;
     Settings settings;
     Assets assets{settings.assetFolder, ports.imageCodec};

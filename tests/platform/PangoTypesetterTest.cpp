@@ -113,7 +113,9 @@ TEST_F(PangoTypesetterTest, TheLanguagePicksTheFormOfHanCharacters) {
 TEST_F(PangoTypesetterTest, PaintsInkInsideItsOutlineAtTheMeasuredSize) {
     const TextStyle style{.color = Color::hex(0xFF2000), .outlineWidth = 3, .outlineColor = Color::hex(0x0000FF)};
     const Image image = typesetter.paint("I", style, 4);
-    EXPECT_EQ(Size(image.width, image.height), typesetter.measure("I", style) * 4);
+    const Size measured = typesetter.measure("I", style) * 4;
+    EXPECT_EQ(image.width, measured.width);
+    EXPECT_EQ(image.height, measured.height);
     EXPECT_EQ(image.pixel(image.width / 2, image.height / 2), style.color);
     EXPECT_EQ(image.pixel(image.width / 2 - 12, image.height / 2), style.outlineColor);
     EXPECT_EQ(image.pixel(0, 0).a, 0);

@@ -146,7 +146,7 @@ float Rule::number(std::string_view name, float fallback) const {
 std::vector<Rule> readManifests(const Path& art, std::vector<Problem>& problems) {
     std::vector<Line> lines = readLines(art);
     const auto namesBox = [](const Line& line) { return split(line.text, kSpaces).front() == "box"; };
-    std::ranges::stable_partition(lines, namesBox);
+    std::stable_partition(lines.begin(), lines.end(), namesBox);
 
     Values boxes;
     std::vector<Rule> rules;

@@ -14,7 +14,7 @@
 #include "play/GameTest.h"
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 #include <tuple>
 
 using namespace game;
@@ -78,8 +78,8 @@ TEST_F(ShellTest, EachScreenHasItsOwnAdvertsHudAndMusic) {
         const auto before = static_cast<std::ptrdiff_t>(calls.size());
         goTo(static_cast<CURRENTSCENE>(scene));
         std::vector<std::string> asked;
-        std::ranges::copy_if(calls | std::views::drop(before), std::back_inserter(asked),
-                             [](const std::string& call) { return call.starts_with("show"); });
+        std::copy_if(calls.begin() + before, calls.end(), std::back_inserter(asked),
+                     [](const std::string& call) { return call.starts_with("show"); });
         EXPECT_EQ(asked, adverts) << scene;
         for (const std::string_view name : XinXiLayer::kViewNames)
             EXPECT_EQ(XinXiLayer::getInstance().child(name).isVisible(), hud) << scene << " " << name;

@@ -3,7 +3,7 @@
 #include "game/data/economy/Catalogue.h"
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 namespace game {
 
@@ -37,8 +37,8 @@ std::string WuPinManager::getWuPinPng_ui(std::string_view name, int id, int colo
 /// From 1; where a colour is listed twice, its later place counts. 0 when the item does not come in that colour.
 int WuPinManager::colourPosition(std::string_view name, int id, int colour) {
     const std::vector<int> colours = getWuPin(name, id).yanSe;
-    const auto found = std::ranges::find(colours | std::views::reverse, colour);
-    return static_cast<int>(std::ranges::distance(found, colours.rend()));
+    const auto found = std::find(colours.rbegin(), colours.rend(), colour);
+    return static_cast<int>(std::distance(found, colours.rend()));
 }
 
 }  // namespace game
