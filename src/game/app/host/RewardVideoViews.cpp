@@ -10,7 +10,6 @@ void RewardVideoLockView::addLockPng() {
 }
 
 void RewardVideoLoadingView::onRun() {
-    constexpr Size kUprightDesignSize{680, 1024};
     addGrayLayer();
     auto& spinner = add<Sprite>("rewardvideo/video_loading.png");
     spinner.setPosition(windowSize().centre());
