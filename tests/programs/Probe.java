@@ -14,8 +14,9 @@ final class Probe {
 
     /** Launches a new game and agrees to its policy, which leads to the logo. */
     static void startAndAgree(String saveFolder) {
-        System.loadLibrary("pelmarin");
+        // The probe first, which brings in the game's library, so that both share one copy of each singleton.
         System.loadLibrary("probe");
+        System.loadLibrary("pelmarin");
         ADSplashActivity.onSplashClose();  // too early, and harmless
         expect(Game.start(1024, 768, saveFolder, ""), "the game starts");
         pass(60);
