@@ -63,7 +63,12 @@ bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, 
     Unread unread{content};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
+    if (!info) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    // A failure comes back here. The language allows `setjmp` only as a test of its own, never inside a larger one.
+    if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
