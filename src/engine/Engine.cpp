@@ -5,6 +5,7 @@
 #include "engine/assets/TextureCache.h"
 #include "engine/input/Dispatcher.h"
 #include "engine/ports/Clock.h"
+#include "engine/ports/Memory.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scheduler.h"
@@ -13,10 +14,6 @@
 #include "engine/services/Store.h"
 
 #include <ctime>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace engine {
 
@@ -122,11 +119,9 @@ void Engine::setAnimating(bool animating) { inside_->animating = animating; }
 bool Engine::isAnimating() const { return inside_->animating; }
 void Engine::purgeCaches() {
     textures().purge();
-#ifdef __GLIBC__
     // The heap keeps what the last screen freed, in holes that each new screen fills differently, so the memory that
     // the game holds would wander by some ten megabytes from one visit to the next.
-    malloc_trim(0);
-#endif
+    memory::trimHeap();
 }
 
 void Engine::seedRandom(std::uint64_t seed) {

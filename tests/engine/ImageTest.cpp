@@ -1,4 +1,5 @@
 #include "engine/base/Image.h"
+#include "engine/base/Sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,10 @@ namespace {
 
 constexpr Color kPink{255, 160, 200, 255};
 
-// Large pictures keep their bytes in pages of their own, small ones on the heap: both must behave alike.
+// Small pictures lie in the heap, large ones where the system maps them in pages of their own, with huge pages for
+// every whole stretch that they fill: all must behave alike.
 TEST(ImageTest, PixelsCopyResizeAndCompareAtEverySize) {
-    for (const int side : {3, 700, 1100}) {
+    for (const int side : {3, 700, 1024, 1100}) {
         SCOPED_TRACE(side);
         Image image = Image::filled(side, side, kTransparent);
         EXPECT_EQ(image.bytes.size(), std::size_t(side) * side * Image::kPixelBytes);
@@ -35,6 +37,31 @@ TEST(ImageTest, PixelsCopyResizeAndCompareAtEverySize) {
         EXPECT_FALSE(bytes == image.bytes);
     }
     EXPECT_TRUE(PixelBytes(0).empty());
+}
+
+/// Pictures of every kind: in the heap, and, where large ones are mapped, without a huge page and with one.
+constexpr int kSides[] = {100, 600, 1100};
+
+PixelBytes bytesOfPicture(int side) { return PixelBytes(std::size_t(side) * side * Image::kPixelBytes); }
+
+TEST(ImageDeathTest, TheAddressSanitizerSeesTheEndOfEveryPicture) {
+#if !PELMARIN_ADDRESS_SANITIZER
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
+    for (const int side : kSides) {
+        PixelBytes bytes = bytesOfPicture(side);
+        EXPECT_DEATH(bytes.data()[bytes.size()] = 1, "heap-buffer-overflow") << side;
+    }
+}
+
+TEST(ImageDeathTest, AnIndexPastTheEndIsRefusedWhereTheLibraryChecksItsOwn) {
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "built without the standard library's checks";
+#endif
+    for (const int side : kSides) {
+        PixelBytes bytes = bytesOfPicture(side);
+        EXPECT_DEATH(bytes[bytes.size()] = 1, "Assertion") << side;
+    }
 }
 
 }  // namespace

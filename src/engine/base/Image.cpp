@@ -1,58 +1,19 @@
 #include "engine/base/Image.h"
 
-#include <sys/mman.h>
+#include "engine/ports/Memory.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace engine {
 
-namespace {
-
-/// Images of this many bytes or more are large.
-constexpr std::size_t kLarge = std::size_t{1} << 20;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t hugePagesFor(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
-
-/// Zeroed bytes.
-std::uint8_t* allocate(std::size_t size) {
-    if (size == 0) return nullptr;
-    if (size < kLarge) {
-        void* at = std::calloc(size, 1);
-        if (!at) throw std::bad_alloc();
-        return static_cast<std::uint8_t*>(at);
-    }
-    // Mapped a huge page longer than needed, then cut to begin on the boundary of one.
-    const std::size_t bytes = hugePagesFor(size);
-    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    auto* first = static_cast<std::uint8_t*>(mapped);
-    const std::size_t before = (kHugePage - reinterpret_cast<std::uintptr_t>(first) % kHugePage) % kHugePage;
-    if (before > 0) munmap(first, before);
-    munmap(first + before + bytes, kHugePage - before);
-    madvise(first + before, bytes, MADV_HUGEPAGE);
-    return first + before;
-}
-
-void release(std::uint8_t* data, std::size_t size) {
-    if (size < kLarge) {
-        std::free(data);
-    } else {
-        munmap(data, hugePagesFor(size));
-    }
-}
-
-}  // namespace
-
-PixelBytes::PixelBytes(std::size_t size) : data_(allocate(size)), size_(size) {}
+PixelBytes::PixelBytes(std::size_t size) : data_(memory::allocatePicture(size)), size_(size) {}
 
 PixelBytes::PixelBytes(const std::uint8_t* first, const std::uint8_t* last) : PixelBytes(last - first) {
     if (size_ > 0) std::memcpy(data_, first, size_);
 }
 
-PixelBytes::~PixelBytes() { release(data_, size_); }
+PixelBytes::~PixelBytes() { memory::releasePicture(data_, size_); }
 
 void PixelBytes::resize(std::size_t size) {
     PixelBytes resized(size);

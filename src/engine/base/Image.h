@@ -4,14 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace engine {
 
-/// The bytes of an image. Those of a large picture have pages of their own, which go back to the system as soon as
-/// the picture is dropped: otherwise the holes that such pictures leave in the heap are filled differently by each
-/// screen, and the memory that the game keeps wanders. Their pages are huge ones, which the system hands out and
-/// clears far faster than as many small ones. New bytes are zero.
+/// The bytes of an image, in the memory that the platform keeps for pictures ("engine/ports/Memory.h"). New bytes are
+/// zero. An index is checked wherever the standard library checks its own.
 class PixelBytes {
 public:
     PixelBytes() = default;
@@ -35,8 +34,8 @@ public:
     std::uint8_t* end() { return data_ + size_; }
     const std::uint8_t* begin() const { return data_; }
     const std::uint8_t* end() const { return data_ + size_; }
-    std::uint8_t& operator[](std::size_t at) { return data_[at]; }
-    const std::uint8_t& operator[](std::size_t at) const { return data_[at]; }
+    std::uint8_t& operator[](std::size_t at) { return std::span(data_, size_)[at]; }
+    const std::uint8_t& operator[](std::size_t at) const { return std::span(data_, size_)[at]; }
     /// Keeps the first bytes; those added are zero.
     void resize(std::size_t size);
 
