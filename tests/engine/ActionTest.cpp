@@ -138,6 +138,21 @@ TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
     EXPECT_FALSE(node.hasAction(3));
 }
 
+TEST_F(ActionTest, AnActionAddedAfterSomeStoppedComesLast) {
+    for (const auto& [stopped, played] :
+         {std::pair{"a", "bcd"}, {"b", "acd"}, {"c", "abd"}, {"ac", "bd"}, {"bc", "ad"}, {"abc", "d"}}) {
+        Node& walker = scene.add<Node>();
+        for (const char letter : std::string_view("abc")) walker.run(forever(note(letter)), letter);
+        for (const char letter : std::string_view(stopped)) walker.stopAction(letter);
+        wait();
+        walker.run(forever(note('d')), 'd');
+        notes.clear();
+        wait();
+        EXPECT_EQ(notes, played) << stopped << " stopped";
+        walker.removeFromParent();
+    }
+}
+
 TEST_F(ActionTest, AnEndlessActionThatTakesNoTimePlaysOnceAFrame) {
     node.run(forever(sequence(note('a'), delay(0))));
     wait(0.05);

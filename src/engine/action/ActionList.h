@@ -13,6 +13,11 @@ class ActionList {
 public:
     static constexpr int kNoTag = -1;
 
+    ActionList() = default;
+    // Never copied: `last_` may point into the list object itself.
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
+
     /// Adds an action, which first advances in the tick after `tick`, under that tag or else under its own. No action
     /// is nothing to add.
     void add(Node& node, Action action, int tag, std::uint64_t tick);
@@ -35,30 +40,25 @@ public:
     }
 
 private:
-    /// The performance comes first, so that the fields after it fill its padding: an entry is half a cache line.
-    struct Entry : Performance {
-        bool started = false;
-        int tag;
-        std::uint64_t addedInTick;
+    struct Entry {
+        Performance performance;
         Action action;
+        std::uint64_t addedInTick;
+        int tag;
+        bool started = false;
     };
 
-    /// Calls `visit` with each entry, oldest first, until it gives false.
-    template <class List, class Visit>
-    static void walk(List& list, Visit visit) {
-        if (!list.first_ || !visit(*list.first_)) return;
-        // A callback may add entries on the way; a list of its own keeps each where it is.
-        for (auto& entry : list.more_) {
-            if (!visit(entry)) return;
-        }
-    }
+    /// Whether the entry runs, under that tag.
+    static bool runsUnder(const Entry& entry, int tag) { return entry.tag == tag && !entry.performance.stopped; }
+    /// Advances the entry, unless it has stopped or came in this tick, and tells whether it has just finished.
+    static bool advance(Entry& entry, double seconds, std::uint64_t tick);
 
     /// The oldest entry, which most often is the only one, inside the list: ticking it reaches into no other block.
     std::optional<Entry> first_;
-    /// The later ones, in the order in which they came.
+    /// The later ones, in the order in which they came. A callback may add more while they are walked.
     std::forward_list<Entry> more_;
-    /// Whether an entry has stopped since the last sweep.
-    bool anyStopped_ = false;
+    /// The last of `more_`, after which the next one comes.
+    std::forward_list<Entry>::iterator last_ = more_.before_begin();
 };
 
 }  // namespace engine
