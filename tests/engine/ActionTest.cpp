@@ -1,3 +1,4 @@
+#include "engine/scene/Scheduler.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -151,6 +152,17 @@ TEST_F(ActionTest, AnActionAddedAfterSomeStoppedComesLast) {
         EXPECT_EQ(notes, played) << stopped << " stopped";
         walker.removeFromParent();
     }
+}
+
+TEST_F(ActionTest, NoActionLeavesANodeIdle) {
+    Scheduler& scheduler = engine.scheduler();
+    const std::size_t busy = scheduler.busyCount();
+    node.run(nullptr);
+    node.run(nullptr, 3);
+    wait();
+    EXPECT_EQ(scheduler.busyCount(), busy);
+    node.run(delay(1));
+    EXPECT_EQ(scheduler.busyCount(), busy + 1);
 }
 
 TEST_F(ActionTest, AnEndlessActionThatTakesNoTimePlaysOnceAFrame) {

@@ -18,8 +18,8 @@ public:
     ActionList(const ActionList&) = delete;
     ActionList& operator=(const ActionList&) = delete;
 
-    /// Adds an action, which first advances in the tick after `tick`, under that tag or else under its own. No action
-    /// is nothing to add.
+    /// Adds an action, which must be one. It first advances in the tick after `tick`, under that tag or else under its
+    /// own.
     void add(Node& node, Action action, int tag, std::uint64_t tick);
     void stopAll();
     /// Stops the oldest action with that tag.

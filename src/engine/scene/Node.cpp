@@ -170,6 +170,7 @@ void Node::leaveScene() {
 }
 
 void Node::run(Action action, int tag) {
+    if (!action) return;
     actions_.add(*this, std::move(action), tag, scheduler().currentTick());
     if (running_) scheduler().enlist(*this);
 }

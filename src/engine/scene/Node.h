@@ -156,7 +156,7 @@ public:
 
     // Time.
 
-    /// Runs the action beside any others, once the node is in the scene.
+    /// Runs the action beside any others, once the node is in the scene. No action is nothing to run.
     void run(Action action, int tag = ActionList::kNoTag);
     void stopAllActions();
     void stopAction(int tag);

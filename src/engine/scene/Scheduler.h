@@ -21,6 +21,8 @@ public:
     /// Lets go of the nodes that are idle or were only kept.
     void endFrame();
 
+    /// How many nodes are ticked in each frame.
+    std::size_t busyCount() const { return busy_.size(); }
     /// The number of the tick that is under way, or else of the last one.
     std::uint64_t currentTick() const { return tick_; }
 
