@@ -7,8 +7,6 @@
 
 namespace engine {
 
-static_assert(sizeof(ActionList) <= 64, "the actions fill one cache line of their node");
-
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
     if (tag == kNoTag) tag = action->tag();
     Entry entry{{node}, std::move(action), tick, tag};

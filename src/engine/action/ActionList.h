@@ -30,14 +30,8 @@ public:
     bool advance(double seconds, std::uint64_t tick);
     /// Frees the actions that have ended, and tells whether any is left. Not to be called from inside one.
     bool sweep();
-    /// Has the memory fetch the oldest action's step, without waiting for it.
-    void prefetchOldest() const {
-        if (first_) __builtin_prefetch(first_->action.get());
-    }
-    /// Has the memory fetch what the next advance will read beyond the oldest action's step, which must be at hand.
-    void prefetch() const {
-        if (first_) first_->action->prefetch();
-    }
+    /// The oldest action's step; none when there is none.
+    const Step* oldest() const { return first_ ? first_->action.get() : nullptr; }
 
 private:
     struct Entry {

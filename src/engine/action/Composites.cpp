@@ -55,9 +55,7 @@ public:
         return std::make_unique<Sequence>(detail::listOf(std::move(action)), rounds);
     }
 
-    void prefetch() const override {
-        if (running_) __builtin_prefetch(running_);
-    }
+    const Step* underWay() const override { return running_; }
 
     void start(Node&) override {
         round_ = 0;
@@ -111,7 +109,7 @@ private:
     Step* running_ = nullptr;
 };
 
-static_assert(sizeof(Sequence) == 64, "a sequence fills one cache line");
+static_assert(sizeof(Sequence) <= kCacheLine, "the fetch ahead brings the whole of a sequence in one line");
 
 class Spawn final : public Group {
 public:

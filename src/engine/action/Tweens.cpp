@@ -28,7 +28,7 @@ public:
     void setEasing(Easing easing) override { easing_ = easing; }
 
 private:
-    // What every frame reads comes first, in the object's first cache line.
+    // What every frame reads comes first, in the cache line that the fetch ahead brings.
     Easing easing_ = Easing::Linear;
     Blender blend_;
     double duration_;

@@ -24,8 +24,7 @@ template <class T, class... Arguments>
 T& make(Arguments&&... arguments);
 
 /// A thing in the scene: a box that is placed, scaled and turned inside its parent's box, with children of its own.
-/// It starts on a cache line, so that what each frame reads of it fills its first two lines.
-class alignas(64) Node {
+class alignas(kCacheLine) Node {
 public:
     Node() = default;
     Node(const Node&) = delete;
@@ -162,6 +161,7 @@ public:
     void stopAction(int tag);
     bool hasAction(int tag) const { return actions_.has(tag); }
     int actionCount() const { return actions_.count(); }
+    const ActionList& actions() const { return actions_; }
     /// A paused node's actions and updates hold, and its scene-graph listener is not asked. Its children go on.
     bool isPaused() const { return paused_; }
     void setPaused(bool paused) { paused_ = paused; }
@@ -211,7 +211,8 @@ private:
     /// The node's rotation after its scale, for a node that is turned.
     Transform turnedAndScaled() const;
 
-    // What drawing and ticking read in every frame.
+    // What drawing and ticking read in every frame fills the first cache line, and the actions the second, for the
+    // fetch ahead ("engine/scene/FetchAhead.h").
     Vec2 position_;
     Vec2 anchor_;
     Vec2 scale_{1, 1};
@@ -227,8 +228,7 @@ private:
     bool enlisted_ = false;
     /// Whether `children_` has any, so that drawing a leaf reads nothing of the list.
     bool hasChildren_ = false;
-    // What ticking reads, on a line of its own.
-    alignas(64) ActionList actions_;
+    alignas(kCacheLine) ActionList actions_;
     // The rest.
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
