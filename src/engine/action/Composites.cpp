@@ -64,14 +64,6 @@ public:
     }
 
     std::optional<double> advance(Performance& performance, double seconds) override {
-        // Most frames fall in the middle of a step, and then that step is all there is to advance.
-        if (running_ && !interrupted(performance)) {
-            const std::optional<double> left = running_->advance(performance, seconds);
-            if (!left) return std::nullopt;
-            running_ = nullptr;
-            ++index_;
-            seconds = *left;
-        }
         while (round_ != rounds_) {
             const bool wholeRound = index_ == 0 && !running_;
             const std::optional<double> left = advanceRound(performance, seconds);
@@ -104,8 +96,7 @@ private:
     int rounds_;
     int round_ = 0;
     std::size_t index_ = 0;
-    /// The step at `index_` once it has started. Kept apart from the list so that a frame in the middle of a step
-    /// need not read the list.
+    /// The step at `index_` once it has started, which the fetch ahead asks for by `underWay`.
     Step* running_ = nullptr;
 };
 
