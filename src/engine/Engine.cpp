@@ -13,8 +13,6 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/Store.h"
 
-#include <ctime>
-
 namespace engine {
 
 namespace {
@@ -172,18 +170,10 @@ Rect safeArea() {
 
 std::int64_t clockSeconds() { return Engine::current().ports().clock.now(); }
 
-static std::tm localTime() {
-    const std::time_t now = clockSeconds();
-    std::tm local{};
-    if (!localtime_r(&now, &local)) local.tm_mday = 1;
-    return local;
-}
+static LocalTime localTime() { return Engine::current().ports().clock.local(clockSeconds()); }
 
-int dayOfMonth() { return localTime().tm_mday; }
+int dayOfMonth() { return localTime().dayOfMonth; }
 
-int minuteOfDay() {
-    const std::tm local = localTime();
-    return local.tm_hour * 60 + local.tm_min;
-}
+int minuteOfDay() { return localTime().minuteOfDay; }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ports/HttpTransport.h"
 #include "engine/ports/Renderer.h"
 #include "engine/ports/SaveFile.h"
+#include "platform/system/SystemClock.h"
 
 #include <cmath>
 #include <functional>
@@ -111,6 +112,8 @@ public:
     explicit VirtualClock(std::int64_t start = 0) : start_(start) {}
 
     std::int64_t now() const override { return start_ + static_cast<std::int64_t>(elapsed_ + kRounding); }
+    /// The calendar is the operating system's, so that a run shows the days and hours that its clock would.
+    engine::LocalTime local(std::int64_t seconds) const override { return localTimeOf(seconds); }
     void advance(double seconds) { elapsed_ += seconds; }
     /// Sets the clock, as its owner might.
     void set(std::int64_t now) { start_ += now - this->now(); }
