@@ -24,6 +24,8 @@ public:
     void get(const std::string& url, Callback callback);
     /// Lets that much time pass, and delivers the responses that are due.
     void update(float seconds);
+    /// Whether the last answer from that address was a failure, so that one more failure of it is held back.
+    bool isFailing(const std::string& url) const { return failureDelays_.contains(url); }
 
 private:
     struct Request {

@@ -77,10 +77,12 @@ std::vector<APP_TYPE> readApps(std::string_view answer, std::size_t most) {
     std::vector<APP_TYPE> apps;
     for (const Json& entry : entries.GetArray()) {
         if (apps.size() == most) break;
+        // What is no object is no entry.
+        if (!entry.IsObject()) continue;
         const std::string_view name = textOf(entry, "app_name");
         const std::string_view link = textOf(entry, "app_link");
-        // What is no object is no entry, and a name or link longer than any real one is the server's mischief.
-        if (!entry.IsObject() || name.size() > kLongestName || link.size() > kLongestAddress) continue;
+        // A name or link longer than any real one is the server's mischief.
+        if (name.size() > kLongestName || link.size() > kLongestAddress) continue;
         const Json& id = memberOf(entry, "app_id");
         apps.push_back({.app_id = id.IsInt() ? id.GetInt() : 0,
                         .app_name = validText(name),

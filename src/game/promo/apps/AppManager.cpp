@@ -128,10 +128,9 @@ void AppManager::requestIcon(const AppList& list, int index) {
     if (app.image || ishadValueFromVector(pngTags_, iconTag(list, app.app_name))) return;
     if (!isWebAddress(app.app_image)) return takeIcon(list, app.app_name, {});
     pngTags_.push_back(iconTag(list, app.app_name));
-    const std::string url = app.app_image;
-    fetchIcon(list, app.app_name, url);
-    // The client holds back the answer for an address that failed: the bare icon stands in while it waits.
-    if (ishadValueFromVector(failedIcons_, url)) takeIcon(list, app.app_name, {});
+    fetchIcon(list, app.app_name, app.app_image);
+    // The client holds back the answer of an address that is failing: the bare icon stands in while it waits.
+    if (http().isFailing(app.app_image)) takeIcon(list, app.app_name, {});
 }
 
 void AppManager::fetchIcon(const AppList& list, const std::string& name, const std::string& url) {
@@ -142,15 +141,10 @@ void AppManager::fetchIcon(const AppList& list, const std::string& name, const s
 
 void AppManager::onResponseCallbackApp(const AppList& list, const std::string& name, const std::string& url,
                                        const HttpResponse& response) {
-    if (response.succeeded()) {
-        std::erase(failedIcons_, url);
-        return takeIcon(list, name, assets().decode(response.body, kLargestIconSide), true);
-    }
+    if (response.succeeded()) return takeIcon(list, name, assets().decode(response.body, kLargestIconSide), true);
     logFailure(response);
-    if (!ishadValueFromVector(failedIcons_, url)) failedIcons_.push_back(url);
     // The bare icon stands in, in every list that shows the address, so that the views that show the app go on to
     // the next.
-    takeIcon(list, name, {});
     standInFor(url);
     // Asking again would not make a body smaller. Any other failure is asked again at once, and stays asked for: the
     // client holds each failure back for longer, so this never floods the server.

@@ -93,8 +93,6 @@ private:
     /// failed since.
     std::vector<std::string> pngTags_;
     std::vector<std::string> httpTags_;
-    /// The icon addresses whose last answer was a failure.
-    std::vector<std::string> failedIcons_;
 };
 
 /// One of the three lists: what the server and the log call it, and where the manager keeps it.
