@@ -36,10 +36,21 @@ install_packages() {
     "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
+# Empties a build folder that a compiler other than the preset's made. CMake would find the change itself, but then
+# forget the preset's settings along with the cache. The compiler that made the build is the one that CMake recorded.
+forget_other_compilers_build() {
+    local preset=$1 folder=$2 named found recorded
+    named=$(cmake -S "$root" --preset "$preset" -N | sed -n 's/^  CMAKE_CXX_COMPILER="\(.*\)"$/\1/p')
+    found=$(command -v "$named") || return 0
+    recorded=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$folder"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null)
+    [[ $recorded == "$found" ]] || rm -rf "$folder"
+}
+
 # Configures a preset, with any further arguments for CMake, and builds one of its targets.
 build() {
     local preset=$1 target=$2
     shift 2
+    forget_other_compilers_build "$preset" "$root/build/$preset"
     say "Building into build/$preset"
     cmake -S "$root" --preset "$preset" --log-level=WARNING "$@"
     cmake --build "$root/build/$preset" --target "$target" --parallel "$(job_count)"
