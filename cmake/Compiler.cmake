@@ -11,8 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-semantic-interposition")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# Clang cannot keep -Wshadow to locals as GCC does: it also minds the names of members and of the namespace.
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang>:-Wshadow>)
+# Clang, Apple's too, cannot keep -Wshadow to locals as GCC does: it also minds the names of members and of the namespace.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<CXX_COMPILER_ID:Clang,AppleClang>:-Wshadow>)
 # GCC 12 sees overlapping copies in plain string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(PELMARIN_WERROR)
