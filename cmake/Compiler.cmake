@@ -8,7 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-semantic-interposition")
-set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# The sanitize build says so by a definition of its own, so that a test can tell a sanitizer that went missing.
+set(CMAKE_CXX_FLAGS_SANITIZE
+    "-O0 -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS -DPELMARIN_SANITIZE_BUILD")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # Clang, Apple's too, cannot keep -Wshadow to locals as GCC does: it also minds the names of members and of the namespace.

@@ -46,7 +46,11 @@ PixelBytes bytesOfPicture(int side) { return PixelBytes(std::size_t(side) * side
 
 TEST(ImageDeathTest, TheAddressSanitizerSeesTheEndOfEveryPicture) {
 #if !PELMARIN_ADDRESS_SANITIZER
+#ifdef PELMARIN_SANITIZE_BUILD
+    FAIL() << "the sanitize build does not know that it runs under the address sanitizer";
+#else
     GTEST_SKIP() << "built without the address sanitizer";
+#endif
 #endif
     for (const int side : kSides) {
         PixelBytes bytes = bytesOfPicture(side);
