@@ -140,17 +140,41 @@ TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
 }
 
 TEST_F(ActionTest, AnActionAddedAfterSomeStoppedComesLast) {
-    for (const auto& [stopped, played] :
-         {std::pair{"a", "bcd"}, {"b", "acd"}, {"c", "abd"}, {"ac", "bd"}, {"bc", "ad"}, {"abc", "d"}}) {
+    for (const auto& [started, stopped, played] :
+         {std::tuple{"abc", "a", "bcd"}, {"abc", "b", "acd"}, {"abc", "c", "abd"}, {"abc", "ac", "bd"},
+          {"abc", "bc", "ad"}, {"abc", "abc", "d"}, {"ab", "a", "bd"}}) {
         Node& walker = scene.add<Node>();
-        for (const char letter : std::string_view("abc")) walker.run(forever(note(letter)), letter);
+        for (const char letter : std::string_view(started)) walker.run(forever(note(letter)), letter);
         for (const char letter : std::string_view(stopped)) walker.stopAction(letter);
         wait();
         walker.run(forever(note('d')), 'd');
         notes.clear();
         wait();
-        EXPECT_EQ(notes, played) << stopped << " stopped";
+        EXPECT_EQ(notes, played) << started << " with " << stopped << " stopped";
         walker.removeFromParent();
+    }
+}
+
+TEST_F(ActionTest, ACallbackThatPausesOrDetachesItsNodeHoldsTheNodesLaterActions) {
+    struct Way {
+        const char* name;
+        std::function<void(Node&)> hold, release;
+    };
+    const Way ways[] = {
+        {"paused", [](Node& self) { self.setPaused(true); }, [](Node& self) { self.setPaused(false); }},
+        {"detached", [](Node& self) { self.detach(); }, [this](Node& self) { scene.addChild(self); }},
+    };
+    for (const Way& way : ways) {
+        notes.clear();
+        const Ref<Node> walker = scene.add<Node>();
+        walker->run(call([&way, &walker] { way.hold(*walker); }));
+        walker->run(note('b'));
+        wait();
+        EXPECT_EQ(notes, "") << way.name;
+        way.release(*walker);
+        wait();
+        EXPECT_EQ(notes, "b") << way.name;
+        walker->removeFromParent();
     }
 }
 
@@ -159,6 +183,7 @@ TEST_F(ActionTest, NoActionLeavesANodeIdle) {
     const std::size_t busy = scheduler.busyCount();
     node.run(nullptr);
     node.run(nullptr, 3);
+    EXPECT_EQ(scheduler.busyCount(), busy);
     wait();
     EXPECT_EQ(scheduler.busyCount(), busy);
     node.run(delay(1));
