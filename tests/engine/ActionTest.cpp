@@ -140,9 +140,13 @@ TEST_F(ActionTest, ActionsKeepTheOrderInWhichTheyCameWhileTheOldestAreStopped) {
 }
 
 TEST_F(ActionTest, AnActionAddedAfterSomeStoppedComesLast) {
-    for (const auto& [started, stopped, played] :
-         {std::tuple{"abc", "a", "bcd"}, {"abc", "b", "acd"}, {"abc", "c", "abd"}, {"abc", "ac", "bd"},
-          {"abc", "bc", "ad"}, {"abc", "abc", "d"}, {"ab", "a", "bd"}}) {
+    for (const auto& [started, stopped, played] : {std::tuple{"abc", "a", "bcd"},
+                                                   {"abc", "b", "acd"},
+                                                   {"abc", "c", "abd"},
+                                                   {"abc", "ac", "bd"},
+                                                   {"abc", "bc", "ad"},
+                                                   {"abc", "abc", "d"},
+                                                   {"ab", "a", "bd"}}) {
         Node& walker = scene.add<Node>();
         for (const char letter : std::string_view(started)) walker.run(forever(note(letter)), letter);
         for (const char letter : std::string_view(stopped)) walker.stopAction(letter);

@@ -127,6 +127,35 @@ TEST_F(AppListsTest, AFailingServerIsAskedEverMoreSlowlyUntilItAnswers) {
     EXPECT_EQ(filled("TuiChuView/gengduo").size(), 1U);
 }
 
+TEST_F(AppListsTest, AnIconThatFailsIsBareInEveryListAtOnce) {
+    const std::string dead = server.url("/dead");
+    serveEntries(kExitApps, {entry("dead", dead)});
+    serveEntries(kNewApps, {entry("dead", dead)});
+    server.serve(pathOf(kPopularApps), {.status = 500});
+    begin();
+    play("host setAppList\nwait 1");
+    ASSERT_TRUE(kExitApps.isReady() && kNewApps.isReady());
+    const auto bare = [](const AppList& list) {
+        const TextureRef& image = list.apps().at(0).image;
+        return image && !hasPicture(image);
+    };
+
+    // Asked for in the same frame, the icon fails for both lists; the client holds back the second failure twice as
+    // long as the first, which stands in for both.
+    AppManager::getInstance().requestIcon(kExitApps, 0);
+    AppManager::getInstance().requestIcon(kNewApps, 0);
+    play("wait 0.6");
+    EXPECT_TRUE(bare(kExitApps));
+    EXPECT_TRUE(bare(kNewApps));
+
+    // A list that comes while the address is failing is bare at once, though the client holds its failure back.
+    serveEntries(kPopularApps, {entry("dead", dead)});
+    for (int step = 0; step < 200 && !kPopularApps.isReady(); ++step) play("wait 0.05");
+    ASSERT_TRUE(kPopularApps.isReady());
+    play("wait 0.1");
+    EXPECT_TRUE(bare(kPopularApps));
+}
+
 TEST_F(AppListsTest, BadgesOnALongListNeverTouch) {
     serveApps(kPopularApps, 15);
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
