@@ -13,6 +13,8 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/Store.h"
 
+#include <map>
+
 namespace engine {
 
 namespace {
@@ -137,9 +139,10 @@ void Engine::setLocale(Locale locale) {
     }
 }
 
-std::size_t Engine::newSlot() {
-    static std::size_t slots = 0;
-    return slots++;
+std::size_t Engine::slotOf(std::string_view className) {
+    static std::map<std::string, std::size_t, std::less<>> slots;
+    if (const auto known = slots.find(className); known != slots.end()) return known->second;
+    return slots.emplace(className, slots.size()).first->second;
 }
 
 void* Engine::singleIn(std::size_t slot) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -112,10 +113,13 @@ public:
     /// Sets the language, for the labels in the scene too.
     void setLocale(Locale locale);
 
-    /// The one object of that class in this run of the game, made on first use.
+    /// The one object of that class in this run of the game, made on first use. The class must have a name outside
+    /// its own source file, by which every library loaded into the process finds the same object.
     template <class T>
     T& single() {
-        static const std::size_t slot = newSlot();
+        // Each library that calls this may keep a copy of the static, loaded as it is on its own, so the slot's number
+        // comes from the game's library, which gives one number to each name.
+        static const std::size_t slot = slotOf(typeid(T).name());
         void* object = singleIn(slot);
         return *static_cast<T*>(object ? object
                                        : keepSingle(slot, {new T, [](void* made) { delete static_cast<T*>(made); }}));
@@ -139,7 +143,7 @@ private:
     struct Inside;
     using Single = std::unique_ptr<void, void (*)(void*)>;
 
-    static std::size_t newSlot();
+    static std::size_t slotOf(std::string_view className);
     void* singleIn(std::size_t slot) const;
     void* keepSingle(std::size_t slot, Single object);
 

@@ -14,9 +14,9 @@ final class Probe {
 
     /** Launches a new game and agrees to its policy, which leads to the logo. */
     static void startAndAgree(String saveFolder) {
-        // The probe first, which brings in the game's library, so that both share one copy of each singleton.
-        System.loadLibrary("probe");
+        // The game's library first, as a host loads it, and then the probe, which must find the same game in it.
         System.loadLibrary("pelmarin");
+        System.loadLibrary("probe");
         ADSplashActivity.onSplashClose();  // too early, and harmless
         expect(Game.start(1024, 768, saveFolder, ""), "the game starts");
         pass(60);
