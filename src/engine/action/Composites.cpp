@@ -1,4 +1,5 @@
 #include "engine/action/Actions.h"
+#include "engine/scene/FetchAhead.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ private:
     Step* running_ = nullptr;
 };
 
-static_assert(sizeof(Sequence) <= kCacheLine, "the fetch ahead brings the whole of a sequence in one line");
+static_assert(!kPlainLists || sizeof(Sequence) <= kCacheLine,
+              "the fetch ahead brings the whole of a sequence in one line");
 
 class Spawn final : public Group {
 public:

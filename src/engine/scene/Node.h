@@ -187,6 +187,7 @@ protected:
 private:
     friend class Scheduler;
     friend class Engine;
+    friend struct FetchLayout;
     template <class>
     friend class Ref;
     template <class>
