@@ -3,11 +3,13 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace engine {
 
 void ActionList::add(Node& node, Action action, int tag, std::uint64_t tick) {
+    assert(action && "an action to add");
     if (tag == kNoTag) tag = action->tag();
     Entry entry{{node}, std::move(action), tick, tag};
     if (first_) {

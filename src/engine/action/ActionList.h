@@ -49,7 +49,8 @@ private:
 
     /// The oldest entry, which most often is the only one, inside the list: ticking it reaches into no other block.
     std::optional<Entry> first_;
-    /// The later ones, in the order in which they came. A callback may add more while they are walked.
+    /// The later ones, in the order in which they came. They are a list whose entries never move, because a running
+    /// step holds a reference into its entry while its callbacks add more.
     std::forward_list<Entry> more_;
     /// The last of `more_`, after which the next one comes.
     std::forward_list<Entry>::iterator last_ = more_.before_begin();
