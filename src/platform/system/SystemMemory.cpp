@@ -12,11 +12,12 @@
 #include <malloc.h>
 #endif
 
-// A large picture is mapped on its own where the system lets us map memory and say which of it to back with huge
-// pages. It goes back to the system as soon as it is dropped: in the heap, the holes that such pictures leave are
-// filled differently by each screen, and the memory that the game keeps wanders. Under the address sanitizer every
-// picture stays in the heap, where the sanitizer sees where each one ends.
-#if defined(MAP_ANONYMOUS) && defined(MADV_HUGEPAGE) && defined(_SC_PAGESIZE) && !PELMARIN_ADDRESS_SANITIZER
+// A large picture is mapped on its own wherever the system lets us map memory. It goes back to the system as soon as it
+// is dropped: in the heap, the holes that such pictures leave are filled differently by each screen, and the memory
+// that the game keeps wanders. Where the system also takes advice on huge pages, the whole ones inside a picture are
+// backed by them. Under the address sanitizer every picture stays in the heap, where the sanitizer sees where each
+// one ends.
+#if defined(MAP_ANONYMOUS) && defined(_SC_PAGESIZE) && !PELMARIN_ADDRESS_SANITIZER
 #define PELMARIN_MAPS_PICTURES 1
 #else
 #define PELMARIN_MAPS_PICTURES 0
@@ -36,28 +37,55 @@ std::uint8_t* fromHeap(std::size_t size) {
 
 /// Pictures of this many bytes or more are large.
 constexpr std::size_t kLarge = std::size_t{1} << 20;
+
+/// The system's page size; none where it cannot be read, and then no picture is mapped.
+std::size_t pageSize() {
+    static const long page = sysconf(_SC_PAGESIZE);
+    return page > 0 ? static_cast<std::size_t>(page) : 0;
+}
+
+/// Whether a picture of that many bytes has a mapping of its own.
+bool isMapped(std::size_t size) { return size >= kLarge && pageSize() > 0; }
+
+/// The length of the mapping that holds a picture of that many bytes: whole pages of the system's size.
+std::size_t mappedLength(std::size_t size) {
+    const std::size_t page = pageSize();
+    return (size + page - 1) / page * page;
+}
+
+/// Maps that many bytes, a whole number of pages, in which the system gives out zeros.
+std::uint8_t* mapPages(std::size_t length) {
+    void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<std::uint8_t*>(map);
+}
+
+#if defined(MADV_HUGEPAGE)
+
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-/// Pages of the system's own size, which the system clears. Those that make up whole huge pages are backed by huge
-/// ones, which it hands out and clears far faster than as many small ones; the rest stay small, so that a picture
-/// holds no more than it fills.
+/// Maps that many bytes, of which the whole huge pages are backed by huge ones, which the system hands out and clears
+/// far faster than as many small ones; the rest stay small, so that a picture holds no more than it fills. The mapping
+/// is made a huge page longer and cut, so that it begins on the boundary of one. What is cut off was never touched,
+/// and so never held.
+std::uint8_t* mapHugePages(std::size_t length) {
+    std::uint8_t* map = mapPages(length + kHugePage);
+    const std::size_t before = (kHugePage - reinterpret_cast<std::uintptr_t>(map) % kHugePage) % kHugePage;
+    if (before > 0) munmap(map, before);
+    munmap(map + before + length, kHugePage - before);
+    madvise(map + before, length / kHugePage * kHugePage, MADV_HUGEPAGE);
+    return map + before;
+}
+
+#endif
+
+/// Maps the pages of a picture of that many bytes.
 std::uint8_t* mapped(std::size_t size) {
-    static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t length = (size + page - 1) / page * page;
-    // A picture that can fill a huge page is mapped a huge page longer and cut, so that it begins on the boundary of
-    // one. What is cut off was never touched, and so never held.
-    const std::size_t slack = length >= kHugePage ? kHugePage : 0;
-    void* map = mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) throw std::bad_alloc();
-    auto* first = static_cast<std::uint8_t*>(map);
-    const std::size_t before =
-        slack == 0 ? 0 : (kHugePage - reinterpret_cast<std::uintptr_t>(first) % kHugePage) % kHugePage;
-    if (before > 0) munmap(first, before);
-    if (slack > before) munmap(first + before + length, slack - before);
-    if (const std::size_t whole = length / kHugePage * kHugePage; whole > 0) {
-        madvise(first + before, whole, MADV_HUGEPAGE);
-    }
-    return first + before;
+    const std::size_t length = mappedLength(size);
+#if defined(MADV_HUGEPAGE)
+    if (length >= kHugePage) return mapHugePages(length);
+#endif
+    return mapPages(length);
 }
 
 #endif
@@ -67,15 +95,15 @@ std::uint8_t* mapped(std::size_t size) {
 std::uint8_t* allocatePicture(std::size_t size) {
     if (size == 0) return nullptr;
 #if PELMARIN_MAPS_PICTURES
-    if (size >= kLarge) return mapped(size);
+    if (isMapped(size)) return mapped(size);
 #endif
     return fromHeap(size);
 }
 
 void releasePicture(std::uint8_t* bytes, [[maybe_unused]] std::size_t size) noexcept {
 #if PELMARIN_MAPS_PICTURES
-    if (size >= kLarge) {
-        munmap(bytes, size);
+    if (isMapped(size)) {
+        munmap(bytes, mappedLength(size));
         return;
     }
 #endif
