@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
+#include <optional>
 
 using namespace bench;
 using namespace engine;
@@ -21,6 +23,9 @@ constexpr int kIdleFrames = 600;
 constexpr int kPlayedFrames = 1800;
 constexpr int kIdleFramesDrawn = 40;
 constexpr int kPlayedFramesDrawn = 300;
+/// Times that a screen is built, each in a game started afresh. The least of them is the figure, which one slow moment
+/// of the machine cannot push up.
+constexpr int kBuilds = 3;
 
 /// This thread's own time, which other programs do not lengthen.
 double busyMilliseconds(const std::function<void()>& work) {
@@ -62,17 +67,23 @@ void checkReach(benchmark::State& state, const Finger& finger) {
 
 void ownWork(benchmark::State& state, const Play& play) {
     IdleRenderer renderer;
-    Tour tour(renderer, play.saved);
-    tour.dress(play.outfit);
-    const double building = busyMilliseconds([&] {
-        tour.visit(play.screen);
-        tour.frame();
-    });
+    std::optional<Tour> tour;
+    double building = std::numeric_limits<double>::infinity();
+    for (int build = 0; build < kBuilds; ++build) {
+        tour.reset();  // one engine at a time
+        tour.emplace(renderer, play.saved);
+        tour->dress(play.outfit);
+        const double once = busyMilliseconds([&] {
+            tour->visit(play.screen);
+            tour->frame();
+        });
+        building = std::min(building, once);
+    }
     Finger finger(play.hand);
     std::vector<double> times;
     while (state.KeepRunning()) {
         const std::optional<TouchEvent> touch = finger.next();
-        times.push_back(busyMilliseconds([&] { tour.frame(touch); }));
+        times.push_back(busyMilliseconds([&] { tour->frame(touch); }));
     }
     checkReach(state, finger);
     std::ranges::sort(times);
