@@ -117,8 +117,8 @@ public:
     /// its own source file, by which every library loaded into the process finds the same object.
     template <class T>
     T& single() {
-        // Each library that calls this may keep a copy of the static, loaded as it is on its own, so the slot's number
-        // comes from the game's library, which gives one number to each name.
+        // A library that is loaded on its own may keep a copy of this static of its own, so the slot's number comes
+        // from the game's library, which gives one number to each class name.
         static const std::size_t slot = slotOf(typeid(T).name());
         void* object = singleIn(slot);
         return *static_cast<T*>(object ? object
