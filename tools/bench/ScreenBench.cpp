@@ -9,8 +9,9 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <limits>
+#include <map>
 #include <optional>
+#include <string>
 
 using namespace bench;
 using namespace engine;
@@ -23,9 +24,6 @@ constexpr int kIdleFrames = 600;
 constexpr int kPlayedFrames = 1800;
 constexpr int kIdleFramesDrawn = 40;
 constexpr int kPlayedFramesDrawn = 300;
-/// Times that a screen is built, each in a game started afresh. The least of them is the figure, which one slow moment
-/// of the machine cannot push up.
-constexpr int kBuilds = 3;
 
 /// This thread's own time, which other programs do not lengthen.
 double busyMilliseconds(const std::function<void()>& work) {
@@ -60,34 +58,55 @@ public:
     void present() override {}
 };
 
+/// The quickest that each play's screen has been built in, by the play's name.
+std::map<std::string, double> quickestBuilds;
+
 /// Fails the benchmark if the hand looked in vain for something all the time.
 void checkReach(benchmark::State& state, const Finger& finger) {
     for (const std::string& node : finger.neverFound()) fail(state, ("no " + node + " was shown").c_str());
 }
 
+/// Builds the screen of every play, each in a game started afresh, and keeps the quickest build of each so far. The
+/// passes are spread over the run, so that a slow moment of the machine, which lengthens every build within it, cannot
+/// push up a screen's quickest.
+void buildEveryScreen(benchmark::State& state) {
+    while (state.KeepRunning()) {
+        for (const Play& play : everyPlay()) {
+            IdleRenderer renderer;
+            Tour tour(renderer, play.saved);
+            tour.dress(play.outfit);
+            const double once = busyMilliseconds([&] {
+                tour.visit(play.screen);
+                tour.frame();
+            });
+            const auto [known, isFirst] = quickestBuilds.try_emplace(play.name, once);
+            if (!isFirst) known->second = std::min(known->second, once);
+        }
+    }
+}
+
+/// The last pass, which reports the slowest screen's quickest build.
+void slowestBuild(benchmark::State& state) {
+    buildEveryScreen(state);
+    const auto slowest = std::ranges::max_element(quickestBuilds, {}, [](const auto& build) { return build.second; });
+    state.SetLabel(slowest->first);
+    report(state, "build_ms", slowest->second, 150);
+}
+
 void ownWork(benchmark::State& state, const Play& play) {
     IdleRenderer renderer;
-    std::optional<Tour> tour;
-    double building = std::numeric_limits<double>::infinity();
-    for (int build = 0; build < kBuilds; ++build) {
-        tour.reset();  // one engine at a time
-        tour.emplace(renderer, play.saved);
-        tour->dress(play.outfit);
-        const double once = busyMilliseconds([&] {
-            tour->visit(play.screen);
-            tour->frame();
-        });
-        building = std::min(building, once);
-    }
+    Tour tour(renderer, play.saved);
+    tour.dress(play.outfit);
+    tour.visit(play.screen);
+    tour.frame();
     Finger finger(play.hand);
     std::vector<double> times;
     while (state.KeepRunning()) {
         const std::optional<TouchEvent> touch = finger.next();
-        times.push_back(busyMilliseconds([&] { tour->frame(touch); }));
+        times.push_back(busyMilliseconds([&] { tour.frame(touch); }));
     }
     checkReach(state, finger);
     std::ranges::sort(times);
-    report(state, "build_ms", building, 150);
     report(state, "median_ms", times[times.size() / 2], 0.5);
     report(state, "p99_ms", times[times.size() * 99 / 100], 2);
     report(state, "worst_ms", times.back(), 50);
@@ -196,10 +215,12 @@ void memoryOverADay(benchmark::State& state) {
     report(state, "growth_mb", peaks.back() - peaks.at(kSettledHour), 8);
 }
 
-BENCHMARK(memoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
-BENCHMARK(withoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 [[maybe_unused]] const bool registered = [] {
+    // Every screen is built in three passes: before the day's round, after it, and after the whole frames.
+    benchmark::RegisterBenchmark("building/first", buildEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("memoryOverADay", memoryOverADay)->Iterations(24)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("withoutDrawing", withoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("building/second", buildEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
     for (const Play& play : everyPlay()) {
         benchmark::RegisterBenchmark(("ownWork/" + play.name).c_str(), ownWork, play)
             ->Iterations(play.hand.empty() ? kIdleFrames : kPlayedFrames);
@@ -208,6 +229,7 @@ BENCHMARK(withoutDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("wholeFrame/" + play.name).c_str(), wholeFrame, play)
             ->Iterations(play.hand.empty() ? kIdleFramesDrawn : kPlayedFramesDrawn);
     }
+    benchmark::RegisterBenchmark("building/last", slowestBuild)->Iterations(1)->Unit(benchmark::kSecond);
     return true;
 }();
 
