@@ -1,4 +1,4 @@
-// Loaded first, as a host loads the game: it starts an engine, with quiet ports, and finds the manager in it.
+// Loaded first, as a host loads the game: it starts an engine on the bench's stage, and finds the manager in it.
 
 #include "SharedManager.h"
 #include "bench/Stage.h"

@@ -10,7 +10,6 @@
 #include <ctime>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 
 using namespace bench;
@@ -79,8 +78,8 @@ void buildEveryScreen(benchmark::State& state) {
                 tour.visit(play.screen);
                 tour.frame();
             });
-            const auto [known, isFirst] = quickestBuilds.try_emplace(play.name, once);
-            if (!isFirst) known->second = std::min(known->second, once);
+            double& quickest = quickestBuilds.try_emplace(play.name, once).first->second;
+            quickest = std::min(quickest, once);
         }
     }
 }
