@@ -40,9 +40,12 @@ install_packages() {
 # forget the preset's settings along with the cache. The compiler that made the build is the one that CMake recorded.
 forget_other_compilers_build() {
     local preset=$1 folder=$2 named found recorded
+    [[ -e $folder ]] || return 0
     named=$(cmake -S "$root" --preset "$preset" -N | sed -n 's/^  CMAKE_CXX_COMPILER="\(.*\)"$/\1/p')
     found=$(command -v "$named") || return 0
-    recorded=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$folder"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null)
+    # A folder that holds no record of its compiler (a configure cut short) is begun afresh as well.
+    recorded=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$folder"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null) ||
+        recorded=
     [[ $recorded == "$found" ]] || rm -rf "$folder"
 }
 
