@@ -140,9 +140,8 @@ void Engine::setLocale(Locale locale) {
 }
 
 std::size_t Engine::slotOf(std::string_view className) {
-    static std::map<std::string, std::size_t, std::less<>> slots;
-    if (const auto known = slots.find(className); known != slots.end()) return known->second;
-    return slots.emplace(className, slots.size()).first->second;
+    static std::map<std::string, std::size_t> slots;
+    return slots.try_emplace(std::string(className), slots.size()).first->second;
 }
 
 void* Engine::singleIn(std::size_t slot) const {
