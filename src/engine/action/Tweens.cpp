@@ -2,6 +2,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -28,12 +29,27 @@ public:
     void setEasing(Easing easing) override { easing_ = easing; }
 
 private:
+    friend struct TweenLayout;
+
     // What every frame reads comes first, in the cache line that the fetch ahead brings.
     Easing easing_ = Easing::Linear;
     Blender blend_;
     double duration_;
     double elapsed_ = 0;
     std::function<Blender(Node&)> begin_;
+};
+
+/// Where a tween keeps what a frame reads. A standard library whose std::function is larger than four pointers, as
+/// some are, puts it past the line: such a build works, only without the gain, so the line is asserted only where
+/// std::function is of that size.
+struct TweenLayout {
+    static constexpr bool kPlainFunction = sizeof(Blender) == 4 * sizeof(void*);
+// A tween is not of standard layout, for which offsetof is only conditionally supported; GCC and Clang support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(!kPlainFunction || offsetof(Tween, elapsed_) + sizeof(Tween::elapsed_) <= kCacheLine,
+                  "what a frame reads of a tween fills the cache line that it starts");
+#pragma GCC diagnostic pop
 };
 
 // The node comes with each call, so that most changes are small enough for std::function to hold without an allocation.

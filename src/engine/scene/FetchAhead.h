@@ -8,17 +8,17 @@
 
 namespace engine {
 
-// Fetching ahead. Ticking a busy node reads three blocks that lie wherever they were made: the node, whose actions
-// fill its second cache line; the step of its oldest action; and, when that step is a sequence, the step that the
-// sequence is in the middle of, which the processor cannot guess. Once the heap is in pieces, it cannot guess the node
-// or the step either, and left to itself it waits for each in turn. So the scheduler asks the memory for them ahead of
-// their turn, without waiting, in three stages that each read only what the stage before has fetched: a node three
-// stage distances ahead, its oldest step two distances ahead, and the step under way one distance ahead. This relies
-// on a layout: a node and a step start on a cache line, a node's place, looks and flags fill its first line and its
-// actions its second (asserted below), a sequence is one line (asserted beside it), and a tween puts what a frame
-// reads of it first (Tweens.cpp). A checked build of the standard library makes its lists larger, and then the
-// actions and a sequence cannot keep to their lines; such a build still works, only without the gain, so their size
-// is asserted only where the lists are of their plain size.
+// Fetching ahead. Ticking a busy node reads three blocks that lie wherever they were made: the node, whose actions fill
+// its second cache line; the step of its oldest action; and, when that step is a sequence, the step that the sequence
+// is in the middle of, which the processor cannot guess. Once the heap is in pieces, it cannot guess the node or the
+// step either, and left to itself it waits for each in turn. So the scheduler asks the memory for them ahead of their
+// turn, without waiting, in three stages that each read only what the stage before has fetched: a node three stage
+// distances ahead, its oldest step two distances ahead, and the step under way one distance ahead. This relies on a
+// layout: a node and a step start on a cache line, a node's place, looks and flags fill its first line and its actions
+// its second (asserted below), a sequence is one line (asserted in Composites.cpp), and a tween puts what a frame reads
+// of it in its first line (asserted in Tweens.cpp). A checked build of the standard library makes its lists larger, and
+// then the actions and a sequence cannot keep to their lines; such a build still works, only without the gain, so their
+// size is asserted only where the lists are of their plain size.
 
 /// How many nodes lie between one stage and the next.
 inline constexpr std::size_t kFetchStageDistance = 8;
