@@ -10,7 +10,7 @@ import java.nio.charset.StandardCharsets;
 
 /** The reference host and the game, talking in both directions. */
 final class BridgeTest {
-    private static final String AWKWARD = "caf\u00e9.\u5c0f\u9547.\ud83d\udc57";
+    static final String AWKWARD = "caf\u00e9.\u5c0f\u9547.\ud83d\udc57";
 
     public static void main(String[] arguments) {
         final ByteArrayOutputStream heard = new ByteArrayOutputStream();

@@ -11,6 +11,16 @@ final class Probe {
     static native String lastInstalledApp();
     static native void pass(int frames);
     static native void tap(String selector);
+    /** From now on keeps what the game logs, as well as writing it out. */
+    static native void listen();
+    /** What the game has logged since the last look. */
+    static native String heard();
+    static native int coins();
+    static native void addCoins(int coins);
+    /** The next video that is watched to its end pays a requester whose payment throws. */
+    static native void failNextReward();
+    /** In its next frame the game asks the host for a video, as a locked tool does. */
+    static native void askForVideoAtNextFrame();
 
     /** Launches a new game and agrees to its policy, which leads to the logo. */
     static void startAndAgree(String saveFolder) {

@@ -10,8 +10,9 @@ namespace platform {
 /// logged and gives no answer.
 class JavaHost final : public engine::Host {
 public:
-    /// Serves the thread that `java` belongs to. The class is named with slashes.
-    JavaHost(JNIEnv& java, std::string className) : java_(java), className_(std::move(className)) {}
+    /// Serves whichever thread calls it, with that thread's own environment from the machine that `java` belongs to.
+    /// The class is named with slashes.
+    JavaHost(JNIEnv& java, std::string className);
 
     void call(std::string_view method) override;
     void call(std::string_view method, std::string_view text) override;
@@ -21,7 +22,7 @@ private:
     template <class Invoke>
     void invoke(std::string_view method, const char* signature, Invoke invocation);
 
-    JNIEnv& java_;
+    JavaVM* machine_ = nullptr;
     std::string className_;
 };
 
