@@ -16,6 +16,7 @@
 #include "game/data/favourites/ShouCangView.h"
 #include "play/EconomyTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -173,18 +174,24 @@ TEST_F(Saving, AbsurdNumbersUnderEveryKeyAreSurvived) {
     }
 }
 
+struct Interval {
+    std::int64_t from, to, between;
+};
+constexpr Interval kIntervals[] = {{10, 40, 30},
+                                   {40, 10, -30},
+                                   {INT64_MIN, INT64_MIN, 0},
+                                   {INT64_MIN, -1, INT64_MAX},
+                                   {INT64_MIN, 0, INT64_MAX},
+                                   {-1, INT64_MAX, INT64_MAX},
+                                   {INT64_MAX, INT64_MIN, INT64_MIN},
+                                   {1, INT64_MIN, INT64_MIN}};
+// Worked out by the compiler too, to which an overflow is an error rather than a wrong answer.
+static_assert(std::ranges::all_of(kIntervals, [](const Interval& interval) {
+    return saturatedSecondsBetween(interval.from, interval.to) == interval.between;
+}));
+
 TEST(SaturatedTimes, StopAtTheEndsOf64Bits) {
-    struct Case {
-        std::int64_t from, to, between;
-    };
-    for (const auto& [from, to, between] : {Case{10, 40, 30},
-                                            {40, 10, -30},
-                                            {INT64_MIN, INT64_MIN, 0},
-                                            {INT64_MIN, -1, INT64_MAX},
-                                            {INT64_MIN, 0, INT64_MAX},
-                                            {-1, INT64_MAX, INT64_MAX},
-                                            {INT64_MAX, INT64_MIN, INT64_MIN},
-                                            {1, INT64_MIN, INT64_MIN}}) {
+    for (const auto& [from, to, between] : kIntervals) {
         SCOPED_TRACE(engine::format("from {} to {}", from, to));
         EXPECT_EQ(saturatedSecondsBetween(from, to), between);
     }
