@@ -48,6 +48,12 @@ TEST_F(FirstRunScenario, AGirlAPetAndTheFirstCoins) {
     expectPet(2, 1);
 }
 
+TEST_F(FirstRunScenario, AStoredGirlBelowTheFirstIsChosenAgain) {
+    play("set xuanze_juese -1\nset goumai_icon_chongwu_id_1_yanse_0_open true");
+    launch();
+    play("expect scene 4\nexpect shown juese/girl#1");
+}
+
 TEST_F(FirstRunScenario, TheCardsDialsStopOrWrapAndAreForgotten) {
     launch();
     play("tap juese/girl#1\nwait 1\ntap zuo\nexpect image xingzuo sp_shangdian/sp_renwuxuanze/xingzuo12.png");

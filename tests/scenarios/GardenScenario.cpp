@@ -1,3 +1,5 @@
+#include "engine/services/Store.h"
+#include "engine/widgets/LoadingBar.h"
 #include "game/areas/home/garden/Growth.h"
 #include "game/areas/home/garden/HuaYuanManager.h"
 #include "game/areas/street/Shops.h"
@@ -123,6 +125,24 @@ TEST_F(GardenScenario, AFlowerGoesFromSeedToSaleAcrossRestarts) {
     // Quitting while the flower floats away does not bring it back to be sold again.
     quitAndVisit();
     play("expect not shown mai\nexpect not shown pen#2/hua\nexpect stored jinbi 5180");
+}
+
+TEST_F(GardenScenario, AFlowerGrowsOnPastJanuary2038) {
+    // One stage outlasts the last second that an int can hold, the other begins years after it.
+    for (const std::int64_t clock : {kPastIntSeconds - 10, kPastIntSeconds + kTenYears}) {
+        SCOPED_TRACE(clock);
+        prepare({.clock = clock});
+        pastTheTutorial();
+        plant(2, 3, kSprout);
+        play(format("set hua_id_2_kaishishijian {}", clock));
+        visit();
+        const auto& bar = *shown("pen#2/jindu/bar").as<LoadingBar>();
+        const float sprouted = bar.percent();
+        play("wait 10");
+        EXPECT_GT(bar.percent(), sprouted);
+        play("wait 20\nexpect image pen#2/hua sp_huayuan/huayuan/hua3_miao.png\nexpect stored hua_id_2_jieduan 2");
+        EXPECT_GT(store().getInt64("hua_id_2_kaishishijian"), clock);
+    }
 }
 
 TEST_F(GardenScenario, OnlyTheRightGoodsMeetANeedAndQuittingMidwayLosesNothing) {

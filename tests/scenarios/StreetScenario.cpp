@@ -1,6 +1,8 @@
 #include "engine/base/Image.h"
 #include "play/HomeTest.h"
 
+#include <climits>
+
 using namespace game;
 
 namespace {
@@ -91,6 +93,32 @@ TEST_F(StreetScenario, AllMakeUpIsBoughtAndWornAndOneVisitCountsOnce) {
     play(
         "tap HuaZhuangView/tool/meimao\nexpect stored chengjiu_id_32_current 1\nexpect stored xingxing 412\nshot "
         "studio");
+}
+
+TEST_F(StreetScenario, AStoredGirlBeyondTheThreeIsDrawnAsTheThirdOnEveryScreen) {
+    struct Screen {
+        CURRENTSCENE scene;
+        std::string_view shop;  ///< the entrance that she goes in by, if any
+        std::string_view body, picture;
+    };
+    constexpr Screen kScreens[] = {
+        {SCENE_JIA, "", "JiaView/girl/shenti", "sp_zhuangban/st/sp_st3.png"},
+        {SCENE_HUAZHUANG, "", "HuaZhuangView/shenti", "sp_zhuangban/sp8/sp_st3.png"},
+        {SCENE_SPA, "", "SpaView/shenti", "sp_spa/st/sp_st3.png"},
+        {SCENE_PAIDUI, "", "PaiDuiView/girl/shenti", "sp_zhuangban/st/sp_st3.png"},
+        {SCENE_BUXINGJIE, "step#1", "juese/girl/shenti", "sp_zhuangban/st/sp_st3.png"},
+        {SCENE_BUXINGJIE, "step#8", "BuXingJieShouShiView/girl/shenti", "sp_zhuangban/sp8/sp_st3.png"},
+    };
+    for (const auto& [scene, shop, body, picture] : kScreens) {
+        SCOPED_TRACE(body);
+        prepare({});
+        resume(format("set xuanze_juese {}", INT_MAX));
+        ScreenManager::getInstance().changeScene(scene);
+        play("wait 3.1");
+        if (!shop.empty()) play(format("reveal {}\ntap {}\nwait 2.1", shop, shop));
+        // Stopping fails the test if a picture was missing.
+        play(format("expect image {} {}\nstop", body, picture));
+    }
 }
 
 /// How much two pictures differ inside a box of the world, in the mean of every colour byte.

@@ -1,3 +1,4 @@
+#include "engine/services/Store.h"
 #include "game/app/layers/UiLayer.h"
 #include "game/areas/work/JobDialogs.h"
 #include "play/EconomyTest.h"
@@ -102,6 +103,23 @@ TEST_F(WorkScenario, AShiftShutsAllButTheBuildingSitesUntilItIsPaid) {
 TEST_F(WorkScenario, AStartTimeAtTheEndOfTimePaysNothing) {
     launch(format("set jinbi 0\nset gongzuo_id_2_kaishishijian {}", INT_MAX));
     play("wait 2\nexpect stored jinbi 0");
+}
+
+TEST_F(WorkScenario, AShiftRunsAndIsPaidPastJanuary2038) {
+    // One shift begins a minute before the clock outgrows an int, the other years after.
+    for (const std::int64_t clock : {kPastIntSeconds - 60, kPastIntSeconds + kTenYears}) {
+        SCOPED_TRACE(clock);
+        prepare({.clock = clock});
+        launch("set jinbi 0");
+        goToWork();
+        visit("step#2");
+        play("tap GongZuoKaFeiView/queren\nexpect shown gongzuo");
+        EXPECT_GE(engine::store().getInt64("gongzuo_id_2_kaishishijian"), clock);
+        relaunch(7200 - 60);
+        play("expect not shown GongZuoJieSuanView\nexpect stored jinbi 0");
+        relaunch(60);
+        play("expect text xinshui 1000\nexpect stored jinbi 1000");
+    }
 }
 
 TEST_F(WorkScenario, TheWorkingClockShowsHoursMinutesAndSecondsLeft) {

@@ -18,7 +18,7 @@ using namespace game;
 namespace {
 
 constexpr Size kPageSize{2000, 1260};
-constexpr int kGirls = 3;
+constexpr int kGirls = DataManager::kGirls;
 
 /// The girl in what `DataManager` says that she wears.
 class Mannequin final : public SaveFaceView {
@@ -89,7 +89,7 @@ std::vector<GOUMAI_TYPE> wearables() {
 /// The next of the three girls in those items, put on by the home's own rules.
 Node& dressedIn(const std::vector<GOUMAI_TYPE>& items) {
     DataManager& data = DataManager::getInstance();
-    data.setXuanZeJueSe(data.getXuanZeJueSe() % kGirls + 1);
+    data.setXuanZeJueSe(data.chosenGirl() % kGirls + 1);
     for (const OutfitSlot& slot : kOutfitSlots) slot.wear(0);
     for (const GOUMAI_TYPE& item : items) wearOrTakeOff(item, *MainLayer::getInstance().getUINode()->as<JiaView>());
     return make<Mannequin>();

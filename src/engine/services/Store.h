@@ -16,9 +16,12 @@ public:
     bool getBool(std::string_view key, bool fallback = false) const;
     /// The number under that key, held to the range of an int; a flag counts as 0 or 1.
     int getInt(std::string_view key, int fallback = 0) const;
+    /// The number under that key, whole, for what outgrows an int, such as a moment of the clock.
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const { return number(key, fallback); }
 
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setInt64(std::string_view key, std::int64_t value) { set(key, value); }
     /// The value can be read back at once, and is saved by the next commit.
     void set(std::string_view key, StoredValue value);
 

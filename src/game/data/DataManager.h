@@ -3,6 +3,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "game/Basics.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -72,8 +73,11 @@ private:
     Ref<RenderTexture> saveFace_;
 
 public:
-    /// Which of the three girls was chosen; 0 before the choice.
+    static constexpr int kGirls = 3;
+    /// Which of the three girls was chosen; 0 before the choice. It comes as stored: read it by `chosenGirl`.
     VIRTUAL_PROPERTY(int, XuanZeJueSe);
+    /// The chosen girl held to 0 (none yet) to 3, whatever was stored, so that a drawn girl has pictures.
+    int chosenGirl() const { return std::clamp(getXuanZeJueSe(), 0, kGirls); }
 
     // The cooking games: what the customer orders (XuQiu), and what the player picks (XuanZe).
 

@@ -33,6 +33,11 @@ void carry(Way way, std::string_view key, int& value, int absent = 0) {
     value = store().getInt(key, absent);
 }
 
+void carry(Way way, std::string_view key, std::int64_t& value) {
+    if (way == Way::Save) return store().setInt64(key, value);
+    value = store().getInt64(key);
+}
+
 void carry(Way way, std::string_view key, bool& value, bool absent = false) {
     if (way == Way::Save) return store().setBool(key, value);
     value = store().getBool(key, absent);

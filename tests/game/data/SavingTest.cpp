@@ -1,10 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/services/Store.h"
 #include "game/app/layers/UiLayer.h"
+#include "game/areas/home/garden/HuaYuanManager.h"
 #include "game/areas/quests/RenWuManager.h"
 #include "game/areas/quests/ZhenTanManager.h"
 #include "game/areas/work/GongZuoManager.h"
 #include "game/data/LocalManager.h"
+#include "game/data/Saturated.h"
 #include "game/data/achievements/ChengJiuManager.h"
 #include "game/data/achievements/ChengJiuView.h"
 #include "game/data/economy/DengJiManager.h"
@@ -14,6 +16,7 @@
 #include "game/data/favourites/ShouCangView.h"
 #include "play/EconomyTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -113,10 +116,32 @@ TEST_F(Saving, ANewGameHasItsDefaultsAndEveryKeyComesBackAsItWasStored) {
     assets().takeMissing();
 }
 
+TEST_F(Saving, TheTimesOfASaveFromBefore2038ReadAndSaveAsTheyWere) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const std::int64_t now = game().options().clock;
+    const StoredValues before = {{"gongzuo_id_1_kaishishijian", now - kDay},
+                                 {"gongzuo_id_1_jieshu", true},
+                                 {"gongzuo_id_1_kaishiday", 14},
+                                 {"gongzuo_id_2_kaishishijian", now - 600},
+                                 {"gongzuo_id_2_kaishiday", 15},
+                                 {"hua_id_2_leixing", 3},
+                                 {"hua_id_2_jieduan", 1},
+                                 {"hua_id_2_kaishishijian", now - 12},
+                                 {"dailyTime", 15}};
+    game().saveFile().commit(before);
+    resume();
+    EXPECT_EQ(GongZuoManager::getInstance().getGongZuo(GongZuoManager::kHotDogJob).kaishishijian, now - kDay);
+    EXPECT_EQ(GongZuoManager::getInstance().getGongZuo(GongZuoManager::kCoffeeJob).kaishishijian, now - 600);
+    EXPECT_EQ(HuaYuanManager::getInstance().getHua(2).kaishishijian, now - 12);
+    const StoredValues after = saveEverything();
+    for (const auto& [key, value] : before) EXPECT_EQ(after.at(key), value) << key;
+}
+
 TEST_F(Saving, AbsurdNumbersUnderEveryKeyAreSurvived) {
     resume();
     StoredValues values = saveEverything();
-    for (const std::int64_t absurd : {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, std::int64_t{-1}, INT64_MAX}) {
+    for (const std::int64_t absurd :
+         {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, std::int64_t{-1}, INT64_MAX, INT64_MIN}) {
         SCOPED_TRACE(absurd);
         play("stop");
         for (auto& [key, value] : values) value = absurd;
@@ -147,6 +172,32 @@ TEST_F(Saving, AbsurdNumbersUnderEveryKeyAreSurvived) {
         // There is no picture of girl number -1, and so on.
         assets().takeMissing();
     }
+}
+
+struct Interval {
+    std::int64_t from, to, between;
+};
+constexpr Interval kIntervals[] = {{10, 40, 30},
+                                   {40, 10, -30},
+                                   {INT64_MIN, INT64_MIN, 0},
+                                   {INT64_MIN, -1, INT64_MAX},
+                                   {INT64_MIN, 0, INT64_MAX},
+                                   {-1, INT64_MAX, INT64_MAX},
+                                   {INT64_MAX, INT64_MIN, INT64_MIN},
+                                   {1, INT64_MIN, INT64_MIN}};
+// Worked out by the compiler too, to which an overflow is an error rather than a wrong answer.
+static_assert(std::ranges::all_of(kIntervals, [](const Interval& interval) {
+    return saturatedSecondsBetween(interval.from, interval.to) == interval.between;
+}));
+
+TEST(SaturatedTimes, StopAtTheEndsOf64Bits) {
+    for (const auto& [from, to, between] : kIntervals) {
+        SCOPED_TRACE(engine::format("from {} to {}", from, to));
+        EXPECT_EQ(saturatedSecondsBetween(from, to), between);
+    }
+    EXPECT_EQ(saturatedLater(INT64_MAX - 5, 1800), INT64_MAX);
+    EXPECT_EQ(saturatedLater(INT64_MIN + 5, -1800), INT64_MIN);
+    EXPECT_EQ(saturatedLater(kPastIntSeconds, 1800), kPastIntSeconds + 1800);
 }
 
 }  // namespace

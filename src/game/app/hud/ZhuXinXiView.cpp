@@ -10,7 +10,6 @@
 namespace game {
 
 namespace {
-constexpr int kGirls = 3;
 constexpr int kTopRank = 5;
 }  // namespace
 
@@ -29,7 +28,7 @@ void ZhuXinXiView::onTouchEnded(const Touch&, Event&) {
 }
 
 void ZhuXinXiView::changeInfo() {
-    const int girl = std::clamp(DataManager::getInstance().getXuanZeJueSe(), 0, kGirls);
+    const int girl = DataManager::getInstance().chosenGirl();
     ui<Sprite>("dengji/touxiang").setImage(format("sp_jia_zhuangshi/jia_ui/dengjijindu/tou_{}.png", girl));
 
     const DengJiManager& player = DengJiManager::getInstance();

@@ -21,7 +21,7 @@ constexpr float kWritingSeconds = 2;
 
 bool hasGirlAndPet() {
     const auto ownsPet = [](int id) { return GouMaiManager::getInstance().getGouMai("icon_chongwu", id, 0).open; };
-    return DataManager::getInstance().getXuanZeJueSe() != 0 && (ownsPet(1) || ownsPet(2));
+    return DataManager::getInstance().chosenGirl() != 0 && (ownsPet(1) || ownsPet(2));
 }
 
 }  // namespace

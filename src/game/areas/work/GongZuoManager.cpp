@@ -24,7 +24,8 @@ void reopen(GONGZUO_TYPE& job) {
 }  // namespace
 
 int GONGZUO_TYPE::secondsLeft() const {
-    return std::max(0, saturated(std::int64_t{kaishishijian} + shichang - GongZuoManager::getCurrentTime()));
+    const std::int64_t end = saturatedLater(kaishishijian, shichang);
+    return std::max(0, saturated(saturatedSecondsBetween(GongZuoManager::getCurrentTime(), end)));
 }
 
 void GongZuoManager::initGongZuo() {

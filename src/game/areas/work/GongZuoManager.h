@@ -8,11 +8,11 @@ namespace game {
 /// A timed job, which goes on while the game is closed.
 struct GONGZUO_TYPE {
     int id = 0;
-    int kaishishijian = 0;  ///< when it began, by the device clock; 0 while it has not
-    int shichang = 0;       ///< how many seconds it takes
-    int gongzi = 0;         ///< its pay
-    int kaishiday = 0;      ///< the day of the month on which it began
-    bool jieshu = false;    ///< finished and paid
+    std::int64_t kaishishijian = 0;  ///< when it began, by the device clock; 0 while it has not
+    int shichang = 0;                ///< how many seconds it takes
+    int gongzi = 0;                  ///< its pay
+    int kaishiday = 0;               ///< the day of the month on which it began
+    bool jieshu = false;             ///< finished and paid
 
     bool isRunning() const { return kaishishijian > 0 && !jieshu; }
     /// How long it still has to run; 0 once its time is up.
@@ -32,8 +32,8 @@ public:
     /// The hamburger restaurant has been built.
     GAME_PROPERTY(bool, IsHanBaoOpen);
 
-    /// The device clock, as it is stored.
-    static int getCurrentTime() { return static_cast<int>(clockSeconds()); }
+    /// The device clock, as it is stored: whole seconds since 1970, in 64 bits, so that it goes on past 2038.
+    static std::int64_t getCurrentTime() { return clockSeconds(); }
     /// Whether a job is running.
     bool getGongZuoZhong() const { return std::ranges::any_of(records_, &GONGZUO_TYPE::isRunning); }
     /// The seconds left of the running job; 0 when none runs.

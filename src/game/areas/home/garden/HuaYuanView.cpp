@@ -9,6 +9,7 @@
 #include "game/areas/home/garden/Pickers.h"
 #include "game/areas/work/GongZuoManager.h"
 #include "game/data/LocalManager.h"
+#include "game/data/Saturated.h"
 #include "game/data/economy/DengJiManager.h"
 #include "game/framework/effects/EffectManager.h"
 #include "game/framework/effects/ParManager.h"
@@ -104,7 +105,7 @@ void HuaYuanView::grow(Node& pot) {
     if (forSale) pot.child("jiage").firstChild<NumberLabel>().setNumber(priceOf(plant.leixing));
     if (plant.jieduan >= kBloom) return;
 
-    const auto elapsed = std::int64_t{GongZuoManager::getCurrentTime()} - plant.kaishishijian;
+    const std::int64_t elapsed = saturatedSecondsBetween(plant.kaishishijian, GongZuoManager::getCurrentTime());
     if (elapsed >= kStageSeconds) return endStage(pot);
     pot.child<LoadingBar>("jindu/bar").setPercent(static_cast<float>(elapsed) / kStageSeconds * 100);
 }

@@ -9,7 +9,7 @@ namespace game {
 void SaveFaceView::addJueSeYanSe(Node& girl) {
     constexpr std::pair<std::string_view, std::string_view> kSkin[] = {
         {"shenti", "st"}, {"face", "face"}, {"shou1", "shou1_"}, {"shou2", "shou2_"}, {"shou3", "shou3_"}};
-    const int chosen = DataManager::getInstance().getXuanZeJueSe();
+    const int chosen = DataManager::getInstance().chosenGirl();
     for (const auto& [node, file] : kSkin)
         girl.child<Sprite>(node).setImage(format("sp_zhuangban/st/sp_{}{}.png", file, chosen));
 }

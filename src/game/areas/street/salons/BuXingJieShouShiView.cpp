@@ -20,7 +20,7 @@ constexpr int kCells = (kJewels + 1) / 2;
 void BuXingJieShouShiView::onRun() {
     loadBackground("sp_csb/buxingjie_shoushi_bj.csb");
     loadDialog("sp_csb/buxingjie_shoushi.csb");
-    const int girl = DataManager::getInstance().getXuanZeJueSe();
+    const int girl = DataManager::getInstance().chosenGirl();
     ui<Sprite>("girl/shenti").setImage(format("sp_zhuangban/sp8/sp_st{}.png", girl));
     ui<Sprite>("girl/face").setImage(format("sp_zhuangban/sp8/sp_face{}.png", girl));
     addList();

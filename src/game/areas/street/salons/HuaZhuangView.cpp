@@ -45,7 +45,7 @@ const Category* categoryOf(int number) {
 void HuaZhuangView::onRun() {
     loadBackground("sp_csb/huazhuang_bj.csb");
     loadDialog("sp_csb/huazhuang.csb");
-    const int girl = DataManager::getInstance().getXuanZeJueSe();
+    const int girl = DataManager::getInstance().chosenGirl();
     ui<Sprite>("shenti").setImage(format("sp_zhuangban/sp8/sp_st{}.png", girl));
     ui<Sprite>("face").setImage(format("sp_zhuangban/sp8/sp_face{}.png", girl));
     addList(HUAZHUANG_MEIMAO);

@@ -27,7 +27,7 @@ void SpaView::onRun() {
     onEye();
     run(after(kTrayWaitSeconds, [this] { toolView_->addComeAction(TOOL_IN_FROM_BOTTOM, true); }));
 
-    const int girl = DataManager::getInstance().getXuanZeJueSe();
+    const int girl = DataManager::getInstance().chosenGirl();
     ui<Sprite>("shenti").setImage(format("sp_spa/st/sp_st{}.png", girl));
     ui<Sprite>("face").setImage(format("sp_spa/st/sp_face{}.png", girl));
     ui<Sprite>("face/yanpi").setImage(format("spa/eyelids_{}.png", girl));
