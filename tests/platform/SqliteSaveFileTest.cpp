@@ -225,25 +225,19 @@ TEST_F(SqliteSaveFileTest, TheSavesMustBeWritableWhereTheGameStarts) {
         std::string problem;
     };
     const fs::path inside = folder.path() / "inside";
+    const auto savedWith = [&](fs::perms mode) {
+        return [&inside, mode] {
+            SqliteSaveFile(inside).commit({{"coins", 900}});
+            fs::permissions(inside / "save.sqlite", mode);
+        };
+    };
     const Case cases[] = {
         {"below a file", folder.path() / "file/saves", [&] { folder.write("file", ""); }, kCannotSave},
         {"a folder that cannot be written", inside, [&] { fs::permissions(inside, fs::perms(0555)); }, kCannotSave},
-        {"a saved game that cannot be written",
-         inside,
-         [&] {
-             SqliteSaveFile(inside).commit({{"coins", 900}});
-             fs::permissions(inside / "save.sqlite", fs::perms(0444));
-         },
-         kCannotSave},
+        {"a saved game that cannot be written", inside, savedWith(fs::perms(0444)), kCannotSave},
         {"a folder that is yet to be made", inside / "new", [] {}, ""},
         {"a folder with no saved game yet", inside, [] {}, ""},
-        {"a saved game",
-         inside,
-         [&] {
-             SqliteSaveFile(inside).commit({{"coins", 900}});
-             fs::permissions(inside / "save.sqlite", fs::perms(0666));
-         },
-         ""},
+        {"a saved game", inside, savedWith(fs::perms(0666)), ""},
     };
     for (const Case& place : cases) {
         SCOPED_TRACE(place.where);
