@@ -2,17 +2,20 @@
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 #include "game/framework/text/LanguageManager.h"
+#include "platform/store/SqliteSaveFile.h"
 #include "platform/system/Runtime.h"
 #include "platform/system/SizeOption.h"
 
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <glib.h>
-#include <unistd.h>
 
 namespace {
 
 using game::LanguageManager;
 using std::filesystem::path;
+
+constexpr const char* kRefusalTitle = "Pelmarin could not start";
 
 struct Options {
     platform::RuntimeOptions runtime{.window = {.size = {1280, 720}},
@@ -40,13 +43,8 @@ void describe(CLI::App& app, Options& options) {
         "--language", [&options](const std::string& name) { options.language = languageNamed(name); },
         "zh, en, ar, pt, es, vi, id, ru, fr, ko, ja, th or de; or 1 to 13 in that order");
     app.add_flag("--mute", runtime.mute, "Play no sound");
-    app.add_option("--save-dir", runtime.saveFolder, "The folder of the saves")
-        ->capture_default_str()
-        ->check([](const std::string& folder) {
-            std::error_code failure;
-            std::filesystem::create_directories(folder, failure);
-            return failure || access(folder.c_str(), W_OK) != 0 ? "the game could not save in that folder" : "";
-        });
+    // Checked once the options are read, so that the folder chosen without the option is checked too.
+    app.add_option("--save-dir", runtime.saveFolder, "The folder of the saves")->capture_default_str();
     app.add_option("--server", runtime.server, "A publisher's server; without one the game stays offline")
         ->check([](const std::string& url) {
             return url.starts_with("http://") || url.starts_with("https://") ? ""
@@ -71,6 +69,12 @@ bool play(const Options& options) {
     return true;
 }
 
+/// Shows why the game will not start to a player who started it from the desktop's menu, where nobody reads stderr.
+/// Without a display it gives up at once.
+void showRefusal(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kRefusalTitle, message.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -79,8 +83,16 @@ int main(int argc, char** argv) try {
                  "pelmarin");
     describe(app, options);
     CLI11_PARSE(app, argc, argv);
+    if (const std::string problem = platform::SqliteSaveFile::problemIn(options.runtime.saveFolder); !problem.empty()) {
+        // Told as a wrong --save-dir is, whether the folder was named or not.
+        const CLI::ValidationError refusal("--save-dir", problem);
+        const int code = app.exit(refusal);
+        showRefusal(refusal.what());
+        return code;
+    }
     return play(options) ? 0 : 1;
 } catch (const std::exception& error) {
     engine::logLine(error.what());
+    showRefusal(error.what());
     return 1;
 }

@@ -58,7 +58,7 @@ Engine::Engine(const Ports& ports, Settings settings) : inside_(std::make_unique
 }
 
 Engine::~Engine() {
-    store().commit();
+    store().commitAtEnd();
     current_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/services/Store.h"
 #include "support/LogCapture.h"
+#include "support/OtherProgram.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -46,6 +51,22 @@ int statusOf(pid_t child) {
     waitpid(child, &status, 0);
     return status;
 }
+
+/// Makes this process an ordinary user while it lives, where it runs as root, whom permissions do not bind.
+struct AsOrdinaryUser {
+    AsOrdinaryUser() : root_(getuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (root_ && seteuid(kNobody) != 0) throw std::runtime_error("cannot become an ordinary user");
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+    ~AsOrdinaryUser() {
+        if (root_ && seteuid(0) != 0) std::abort();
+    }
+
+private:
+    bool root_;
+};
 
 struct SqliteSaveFileTest : testing::Test {
     StoredValues afterRestart() const { return SqliteSaveFile(folder.path()).load(); }
@@ -140,11 +161,133 @@ TEST_F(SqliteSaveFileTest, AGameThatCouldNotLoadNeverSavesOverTheFile) {
     sqlite3* other = nullptr;
     sqlite3_open(file.path().c_str(), &other);
     sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    EXPECT_EQ(file.load(), StoredValues{});
+    EXPECT_THROW(file.load(), std::runtime_error);
     sqlite3_close(other);
 
     EXPECT_FALSE(file.commit({{"coins", 0}}));
     EXPECT_EQ(afterRestart(), (StoredValues{{"coins", 900}}));
+}
+
+TEST_F(SqliteSaveFileTest, ASavedGameThatCannotBeReadIsRefusedAndLeftAsItIs) {
+    const fs::path& saved = file.path();
+    struct Case {
+        const char* fault;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { fs::create_directory(saved); }, "Is a directory"},
+        {"a link to itself", [&] { fs::create_symlink(saved, saved); }, "Too many levels of symbolic links"},
+        {"no permission to read it",
+         [&] {
+             file.commit({{"coins", 900}});
+             fs::permissions(saved, fs::perms(0200));
+         },
+         "Permission denied"},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.fault);
+        fs::remove_all(saved);
+        fault.make();
+        const auto before = fs::symlink_status(saved).type();
+        const auto changed = fs::is_symlink(saved) ? fs::file_time_type{} : fs::last_write_time(saved);
+        const auto named = [&](const std::string& message) {
+            return message.find(saved.string()) != std::string::npos && message.find(fault.reason) != std::string::npos;
+        };
+        {
+            const AsOrdinaryUser ordinary;
+            SqliteSaveFile restarted(folder.path());
+            EXPECT_PRED1(named, SqliteSaveFile::problemIn(folder.path()));
+            try {
+                restarted.load();
+                ADD_FAILURE() << "the game loaded nothing and went on";
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_PRED1(named, refusal.what());
+            }
+            EXPECT_FALSE(restarted.commit({{"coins", 0}}));
+        }
+        EXPECT_EQ(fs::symlink_status(saved).type(), before);
+        if (!fs::is_symlink(saved)) {
+            EXPECT_EQ(fs::last_write_time(saved), changed);
+        }
+        EXPECT_FALSE(fs::exists(saved.string() + ".unreadable-1"));
+    }
+    EXPECT_EQ(log.count("set aside"), 0);
+}
+
+TEST_F(SqliteSaveFileTest, TheSavesMustBeWritableWhereTheGameStarts) {
+    constexpr const char* kCannotSave = "the game could not save in that folder";
+    struct Case {
+        const char* where;
+        fs::path folder;
+        std::function<void()> make;
+        std::string problem;
+    };
+    const fs::path inside = folder.path() / "inside";
+    const auto savedWith = [&](fs::perms mode) {
+        return [&inside, mode] {
+            SqliteSaveFile(inside).commit({{"coins", 900}});
+            fs::permissions(inside / "save.sqlite", mode);
+        };
+    };
+    const Case cases[] = {
+        {"below a file", folder.path() / "file/saves", [&] { folder.write("file", ""); }, kCannotSave},
+        {"a folder that cannot be written", inside, [&] { fs::permissions(inside, fs::perms(0555)); }, kCannotSave},
+        {"a saved game that cannot be written", inside, savedWith(fs::perms(0444)), kCannotSave},
+        {"a folder that is yet to be made", inside / "new", [] {}, ""},
+        {"a folder with no saved game yet", inside, [] {}, ""},
+        {"a saved game", inside, savedWith(fs::perms(0666)), ""},
+    };
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        fs::remove_all(folder.path());
+        fs::create_directories(inside);
+        fs::permissions(folder.path(), fs::perms::all);
+        fs::permissions(inside, fs::perms::all);
+        place.make();
+        const auto listed = [&] {
+            std::vector<fs::path> found;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) found.push_back(entry);
+            std::ranges::sort(found);
+            return found;
+        };
+        const std::vector<fs::path> before = listed();
+        {
+            const AsOrdinaryUser ordinary;
+            EXPECT_EQ(SqliteSaveFile::problemIn(place.folder), place.problem);
+        }
+        // The folder may be made, but nothing is left in it.
+        std::vector<fs::path> after = listed();
+        if (std::ranges::find(before, place.folder) == before.end()) std::erase(after, place.folder);
+        EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(SqliteSaveFileTest, TheLastCommitWaitsForAnotherProgramThatHasTheFile) {
+    file.commit({{"coins", 900}});
+    engine::Store store(file);
+    store.setInt("coins", 5);
+    {
+        OtherProgram other(file.path(), std::chrono::milliseconds(300));
+        // A frame does not wait: the next one tries again.
+        store.commit();
+        EXPECT_EQ(log.count("will keep trying"), 1);
+        other.letGo();
+        store.commitAtEnd();
+        EXPECT_TRUE(other.finish());
+    }
+    EXPECT_EQ(afterRestart(), (StoredValues{{"coins", 5}}));
+    EXPECT_EQ(log.count("is lost"), 0);
+
+    store.setInt("coins", 7);
+    {
+        OtherProgram other(file.path(), std::chrono::milliseconds(0));
+        store.commitAtEnd();
+        EXPECT_TRUE(other.finish());
+    }
+    EXPECT_EQ(afterRestart(), (StoredValues{{"coins", 5}}));
+    EXPECT_EQ(log.count("could not be saved as it ended: what was played since it was last saved is lost"), 1);
 }
 
 struct UnwritableDisk : SqliteSaveFileTest {

@@ -56,6 +56,7 @@ final class BridgeTest {
         Game.stop();
 
         expect(!Game.start(0, 768, arguments[0], "") && !Game.start(1024, 768, null, ""), "nonsense starts no game");
+        expect(!Game.start(1024, 768, "/dev/null/saves", ""), "no game starts where it cannot save");
         expect(!Game.frame(), "and no frame runs");
     }
 }

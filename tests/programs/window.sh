@@ -59,15 +59,35 @@ grep -qxF "Exec=\"$pelmarin\"" "$home/installed/share/applications/pelmarin.desk
     fail "the menu does not start the installed game"
 cd /
 
+# Prints what the game said as it refused to start with those arguments, and fails unless it exited with that code.
+# Without a display the box that also tells the player returns at once.
+refusal() {
+    local code=$1 said status=0
+    shift
+    said=$(timeout 30 env -u DISPLAY "$pelmarin" "$@" 2>&1) || status=$?
+    [[ $status == "$code" ]] || fail "$* ended with $status, not $code: $said"
+    echo "$said"
+}
+
 for bad in --size=12 --language=xx --server=ftp://x --save-dir=/dev/null{,/below} --nonsense; do
-    if message=$(timeout 30 "$pelmarin" "$bad" 2>&1); then fail "$bad was accepted"; fi
+    if message=$(timeout 30 env -u DISPLAY "$pelmarin" "$bad" 2>&1); then fail "$bad was accepted"; fi
     [[ $message == *"${bad%=*}"* ]] || fail "$bad was refused with: $message"
 done
+
+# Saves that cannot be kept are refused as a wrong --save-dir is, also where no folder was named.
+cannot_save='--save-dir: the game could not save in that folder'
+[[ $(refusal 105 --save-dir=/dev/null) == "$cannot_save"* ]] || fail "the named folder was refused otherwise"
+: >"$home/file"
+[[ $(XDG_DATA_HOME=$home/file refusal 105) == "$cannot_save"* ]] || fail "the usual folder was not checked"
+mkdir -p "$home/unreadable/pelmarin/save.sqlite"
+[[ $(XDG_DATA_HOME=$home/unreadable refusal 105) == *"/save.sqlite could not be read: Is a directory"* ]] ||
+    fail "a saved game that cannot be read was not named"
+[[ -d $home/unreadable/pelmarin/save.sqlite ]] || fail "the saved game that cannot be read was moved"
 
 start_game
 click_until language 9
 click_until yinsi_agree true "$agree"
-[[ $(timeout 30 "$pelmarin" 2>&1) == *"already running"* ]] || fail "a second copy was not refused"
+[[ $(refusal 1) == *"already running"* ]] || fail "a second copy was not refused"
 click_until language 13 "$bubble" "$german"
 
 quit_game

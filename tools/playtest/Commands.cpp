@@ -56,7 +56,12 @@ private:
     }
 
     std::optional<StoredValue> stored(std::string_view key) {
-        const StoredValues values = game_.saveFile().load();
+        StoredValues values;
+        try {
+            values = game_.saveFile().load();
+        } catch (const std::runtime_error& unreadable) {
+            throw Failure(unreadable.what());
+        }
         const auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }

@@ -22,8 +22,11 @@ class SaveFile : public Port {
 public:
     /// Everything that has been committed.
     virtual StoredValues load() = 0;
-    /// Writes all of the changes or none of them, and tells which.
+    /// Writes all of the changes or none of them, and tells which. It never waits for another program.
     virtual bool commit(const StoredValues& changes) = 0;
+    /// As `commit`, as the game ends, when nothing will try again: it waits a while for another program that has the
+    /// file, and lets a passing failure pass.
+    virtual bool commitAtEnd(const StoredValues& changes) { return commit(changes); }
 };
 
 }  // namespace engine

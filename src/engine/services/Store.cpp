@@ -31,6 +31,15 @@ void Store::commit() {
     failing_ = !saved;
 }
 
+void Store::commitAtEnd() {
+    if (unsaved_.empty()) return;
+    if (file_.commitAtEnd(unsaved_)) {
+        unsaved_.clear();
+        return;
+    }
+    logLine("The game could not be saved as it ended: what was played since it was last saved is lost.");
+}
+
 std::int64_t Store::number(std::string_view key, std::int64_t fallback) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return fallback;

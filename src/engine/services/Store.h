@@ -27,6 +27,8 @@ public:
 
     /// Saves what has changed. What cannot be saved now is kept for the next commit.
     void commit();
+    /// Saves what has changed as the game ends, and says plainly when that is lost.
+    void commitAtEnd();
 
 private:
     std::int64_t number(std::string_view key, std::int64_t fallback) const;

@@ -1,5 +1,9 @@
 #include "platform/store/SaveDatabase.h"
 
+#include "engine/base/Format.h"
+
+#include <system_error>
+
 namespace platform {
 
 namespace {
@@ -10,6 +14,11 @@ std::string textAt(sqlite3_stmt* row, int column) {
 }
 
 }  // namespace
+
+std::string DatabaseError::reason() const {
+    if (systemError == 0) return what();
+    return engine::format("{} ({})", what(), std::generic_category().message(systemError));
+}
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& path, std::chrono::milliseconds patience) {
     sqlite3* connection = nullptr;
@@ -64,7 +73,7 @@ void SaveDatabase::execute(const char* sql) { check(sqlite3_exec(connection_.get
 
 int SaveDatabase::check(int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-    throw DatabaseError(sqlite3_errmsg(connection_.get()), code);
+    throw DatabaseError(sqlite3_errmsg(connection_.get()), code, sqlite3_system_errno(connection_.get()));
 }
 
 }  // namespace platform

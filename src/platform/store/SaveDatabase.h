@@ -8,17 +8,23 @@
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
 /// Why a database could not be read or written.
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const char* message, int resultCode) : std::runtime_error(message), code(resultCode) {}
+    DatabaseError(const char* message, int resultCode, int systemCode = 0)
+        : std::runtime_error(message), code(resultCode), systemError(systemCode) {}
 
     /// True when the fault is in the file's content, so that waiting will not mend it.
     bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// The message, with what the system said where it had a say, such as "Permission denied".
+    std::string reason() const;
 
     int code;
+    /// The system's error number behind it, or 0.
+    int systemError;
 };
 
 /// An open SQLite file of stored values. Whatever fails throws a `DatabaseError`, and is undone on closing.

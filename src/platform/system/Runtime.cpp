@@ -1,6 +1,7 @@
 #include "platform/system/Runtime.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Format.h"
 #include "platform/http/BundledTransport.h"
 #include "platform/http/CurlTransport.h"
 #include "platform/quiet/QuietPorts.h"
@@ -18,9 +19,12 @@ std::unique_ptr<engine::AudioDevice> openAudio(bool mute) {
     return std::make_unique<SdlAudio>();
 }
 
-/// The folder of the saves. An empty name would put them wherever the game happened to be started.
+/// The folder of the saves, where the game can keep them. An empty name would put them wherever the game happened to
+/// be started.
 const std::filesystem::path& saveFolderOf(const RuntimeOptions& options) {
     if (options.saveFolder.empty()) throw std::runtime_error("the game needs a folder for its saves");
+    const std::string problem = SqliteSaveFile::problemIn(options.saveFolder);
+    if (!problem.empty()) throw std::runtime_error(engine::format("{}: {}", options.saveFolder.string(), problem));
     return options.saveFolder;
 }
 

@@ -22,8 +22,8 @@ struct RuntimeOptions {
 /// An engine on real ports, in a window: all that a host needs besides its own services.
 class Runtime {
 public:
-    /// Throws `std::runtime_error` when no window can be had, no folder is named for the saves, or another game is
-    /// running on them.
+    /// Throws `std::runtime_error` when no window can be had, no folder is named for the saves, the saves there cannot
+    /// be read or written, or another game is running on them.
     Runtime(const RuntimeOptions& options, engine::Host& host);
     ~Runtime();
 
