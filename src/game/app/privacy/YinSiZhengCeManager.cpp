@@ -61,7 +61,7 @@ std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(std::string_view 
     return pieces;
 }
 
-std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) {
+std::string YinSiZhengCeManager::decodeNeiRongQu(std::string_view line) {
     return replaceSpans(replaceSpans(line, '<', '>', ""), '&', ';', " ");
 }
 
