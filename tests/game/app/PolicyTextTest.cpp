@@ -11,7 +11,7 @@ using game::YinSiZhengCeManager;
 namespace {
 
 /// How a line was once cleaned: after each span it searched again from the start, and shifted the rest of the line.
-/// Its results are what a stored policy has always shown.
+/// Its results are what the policy dialog has always shown.
 std::string cleanedTheOldWay(std::string line) {
     const auto replaceSpans = [&line](char opening, char closing, std::string_view replacement) {
         while (true) {
