@@ -127,6 +127,16 @@ TEST_F(AppListsTest, AFailingServerIsAskedEverMoreSlowlyUntilItAnswers) {
     EXPECT_EQ(filled("TuiChuView/gengduo").size(), 1U);
 }
 
+TEST_F(AppListsTest, AListTooLargeIsAskedForOnceInARun) {
+    server.serve(pathOf(kNewApps), {.body = std::string(9 << 20, ' ')});
+    begin();
+    play("host setAppList\nwait 60\nhost setAppList\nwait 1");
+    EXPECT_EQ(requestsFor(pathOf(kNewApps)), 1);
+    EXPECT_EQ(log.count("too large"), 1);
+    EXPECT_FALSE(kNewApps.isReady());
+    EXPECT_TRUE(kExitApps.isReady() && kPopularApps.isReady());
+}
+
 TEST_F(AppListsTest, AnIconThatFailsIsBareInEveryListAtOnce) {
     const std::string dead = server.url("/dead");
     serveEntries(kExitApps, {entry("dead", dead)});

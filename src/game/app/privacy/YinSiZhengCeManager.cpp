@@ -9,15 +9,20 @@ namespace game {
 
 namespace {
 
-/// Replaces everything from an opening mark to a closing one. When a closing mark comes first, the span reaches to the
-/// end of the line.
-void replaceSpans(std::string& line, char opening, char closing, std::string_view replacement) {
-    constexpr auto kNowhere = std::string::npos;
-    while (true) {
-        const std::size_t from = line.find(opening);
-        const std::size_t to = line.find(closing);
-        if (from == kNowhere || to == kNowhere) return;
-        line.replace(from, to > from ? to - from + 1 : kNowhere, replacement);
+/// Replaces everything from an opening mark to the next closing one, in one pass over the line. When a closing mark
+/// comes before the next opening one, the span reaches from that opening mark to the end of the line. The replacement
+/// holds neither mark, so that what has been written never takes part in a later span.
+std::string replaceSpans(std::string_view line, char opening, char closing, std::string_view replacement) {
+    constexpr auto kNowhere = std::string_view::npos;
+    std::string result;
+    result.reserve(line.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t from = line.find(opening, at);
+        const std::size_t to = line.find(closing, at);
+        if (from == kNowhere || to == kNowhere) return result.append(line.substr(at));
+        result.append(line.substr(at, from - at)).append(replacement);
+        if (to < from) return result;
+        at = to + 1;
     }
 }
 
@@ -56,10 +61,8 @@ std::vector<std::string> YinSiZhengCeManager::decodeNeiRongQie(std::string_view 
     return pieces;
 }
 
-std::string YinSiZhengCeManager::decodeNeiRongQu(std::string line) {
-    replaceSpans(line, '<', '>', "");
-    replaceSpans(line, '&', ';', " ");
-    return line;
+std::string YinSiZhengCeManager::decodeNeiRongQu(std::string_view line) {
+    return replaceSpans(replaceSpans(line, '<', '>', ""), '&', ';', " ");
 }
 
 }  // namespace game

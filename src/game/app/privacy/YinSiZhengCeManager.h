@@ -20,7 +20,7 @@ public:
     /// Splits the text at each separator, as `DataManager::getStringVector` does, though empty text is one empty piece.
     static std::vector<std::string> decodeNeiRongQie(std::string_view text, std::string_view separator);
     /// Drops the line's tags, and makes a space of each entity.
-    static std::string decodeNeiRongQu(std::string line);
+    static std::string decodeNeiRongQu(std::string_view line);
 
 private:
     bool waiting_ = false;

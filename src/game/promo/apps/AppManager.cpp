@@ -57,6 +57,10 @@ void AppManager::requestList(const AppList& list) {
 
 void AppManager::onResponseCallback(const AppList& list, const HttpResponse& response) {
     if (!response.succeeded()) {
+        // Asking again would not make a list smaller: it keeps its tag, and stays not ready for the rest of the run.
+        if (response.tooLarge) {
+            return logLine(format("http fail: {}; the {} list is not asked for again", response.error, list.name));
+        }
         std::erase(httpTags_, listTag(list));
         // The client holds each failure back for longer, so this never floods the server.
         requestList(list);

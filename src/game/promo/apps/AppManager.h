@@ -90,7 +90,7 @@ private:
     void requestNextIcon();
 
     /// The icons that were asked for, and are still asked for or came; the lists that were asked for, and have not
-    /// failed since.
+    /// failed since, or came too large.
     std::vector<std::string> pngTags_;
     std::vector<std::string> httpTags_;
 };
