@@ -20,6 +20,17 @@ namespace engine {
 namespace {
 /// In a taller window a unit covers more than a pixel.
 constexpr float kDesignHeight = 768;
+
+/// How an unnamed namespace is spelled in the names of the classes in it.
+constexpr std::string_view kUnnamedNamespace = "_GLOBAL__N";
+
+/// Whether the class is one source file's own, which other files may name alike: one in an unnamed namespace.
+bool isFilesOwn(const std::type_info& type) {
+    // Both compilers mangle names by the same C++ ABI, which spells an unnamed namespace "_GLOBAL__N_1" in the name of
+    // each class in it, of each class or lambda within one of its classes or functions, and of each template made from
+    // any of them. No other class has it in its name, since a name that we give holds no two underscores in a row.
+    return std::string_view(type.name()).find(kUnnamedNamespace) != std::string_view::npos;
+}
 }  // namespace
 
 /// In the order of their making: each may rely on those above it for as long as it lives.
@@ -139,9 +150,14 @@ void Engine::setLocale(Locale locale) {
     }
 }
 
-std::size_t Engine::slotOf(std::string_view className) {
-    static std::map<std::string, std::size_t> slots;
-    return slots.try_emplace(std::string(className), slots.size()).first->second;
+std::size_t Engine::slotOf(const std::type_info& type) {
+    // Libraries loaded apart may each hold a type_info of one class, so a class is known by its name; but a file's own
+    // class has its one type_info in that file, and is known by that.
+    static std::map<std::string, std::size_t> named;
+    static std::map<const std::type_info*, std::size_t> filesOwn;
+    const std::size_t next = named.size() + filesOwn.size();
+    return isFilesOwn(type) ? filesOwn.try_emplace(&type, next).first->second
+                            : named.try_emplace(type.name(), next).first->second;
 }
 
 void* Engine::singleIn(std::size_t slot) const {

@@ -113,13 +113,14 @@ public:
     /// Sets the language, for the labels in the scene too.
     void setLocale(Locale locale);
 
-    /// The one object of that class in this run of the game, made on first use. The class must have a name outside
-    /// its own source file, by which every library loaded into the process finds the same object.
+    /// The one object of that class in this run of the game, made on first use. Every library loaded into the process
+    /// finds the same object of a class that has a name outside its own source file. A class of one file's own goes
+    /// in an unnamed namespace, where it has an object of its own whatever other files name theirs.
     template <class T>
     T& single() {
         // A library that is loaded on its own may keep a copy of this static of its own, so the slot's number comes
-        // from the game's library, which gives one number to each class name.
-        static const std::size_t slot = slotOf(typeid(T).name());
+        // from the game's library, which gives one number to each class.
+        static const std::size_t slot = slotOf(typeid(T));
         void* object = singleIn(slot);
         return *static_cast<T*>(object ? object
                                        : keepSingle(slot, {new T, [](void* made) { delete static_cast<T*>(made); }}));
@@ -143,7 +144,7 @@ private:
     struct Inside;
     using Single = std::unique_ptr<void, void (*)(void*)>;
 
-    static std::size_t slotOf(std::string_view className);
+    static std::size_t slotOf(const std::type_info& type);
     void* singleIn(std::size_t slot) const;
     void* keepSingle(std::size_t slot, Single object);
 
