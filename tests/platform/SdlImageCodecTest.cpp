@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImageCodec.h"
 
 #include "platform/Owned.h"
+#include "support/ManyScans.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -55,6 +56,27 @@ TEST_F(SdlImageCodecTest, OpaquePicturesLoadUnlessTooLargeOrCutShort) {
         }
     }
     EXPECT_TRUE(codec.decode("<svg width='1' height='1'></svg>", 300).empty());
+}
+
+// A scan costs the decoder a pass over every block, however few bytes it has, so a file that repeats one is refused
+// before it is decoded. The scans are counted by walking the segments and the coded data, whose stuffed 0xFF bytes and
+// restart markers are no segments of their own.
+TEST_F(SdlImageCodecTest, AJpegFileWithTooManyScansIsNoPicture) {
+    const std::string coded = manyScanJpeg(16, 8, 1, true);
+    ASSERT_NE(coded.find("\xFF\x00"), std::string::npos);
+    ASSERT_NE(coded.find("\xFF\xD0"), std::string::npos);
+    constexpr int kMostRepeats = SdlImageCodec::kMostScans - 1;  // after the scan that gives the blocks their shade
+    for (const bool restarts : {false, true}) {
+        for (const auto& [repeats, decodes] :
+             {std::pair{0, true}, {kMostRepeats, true}, {kMostRepeats + 1, false}, {3000, false}}) {
+            SCOPED_TRACE(testing::Message() << repeats << " repeated scans" << (restarts ? ", with restarts" : ""));
+            const Image image = codec.decode(manyScanJpeg(16, 8, repeats, restarts), 16);
+            EXPECT_EQ(image.empty(), !decodes);
+            if (decodes) {
+                EXPECT_EQ(image.pixel(15, 7), Color::hex(0xA0A0A0));
+            }
+        }
+    }
 }
 
 const std::uint8_t kPinkThenClear[8] = {255, 160, 200, 255, 0, 0, 0, 0};
