@@ -76,6 +76,9 @@ bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, 
         return false;
     }
     png_set_read_fn(png, &unread, readMore);
+    // Only the pixels and their transparency are wanted. Every other chunk is passed over unread, also the compressed
+    // text and colour profiles, which would otherwise be inflated, each up to megabytes, however many there are.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height) {
         png_error(png, "the header was misread");
