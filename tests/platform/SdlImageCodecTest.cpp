@@ -2,6 +2,7 @@
 
 #include "platform/Owned.h"
 #include "support/ManyScans.h"
+#include "support/PngWriter.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -96,24 +97,7 @@ std::string twoPixels(png_uint_32 format, const void* pixels) {
 }
 
 /// The same as RGBA, interlaced, which the simple writer cannot do.
-std::string interlaced() {
-    std::string file;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &file,
-        [](png_structp writer, png_bytep data, std::size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
-        },
-        nullptr);
-    png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int pass = png_set_interlace_handling(png); pass > 0; --pass) png_write_row(png, kPinkThenClear);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return file;
-}
+std::string interlaced() { return writePng(2, 1, kPinkThenClear, PNG_INTERLACE_ADAM7); }
 
 TEST_F(SdlImageCodecTest, EveryKindOfPngComesOutAsEightBitRgba) {
     struct Case {

@@ -6,6 +6,7 @@
 #include "game/promo/apps/AppManager.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "support/ManyScans.h"
+#include "support/PngWriter.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -31,35 +32,15 @@ Image noise() {
     return image;
 }
 
-/// A PNG file written by libpng, to which `dress` may add chunks before the rows are written.
-std::string png(const Image& image, int interlace, void (*dress)(png_structp, png_infop)) {
-    std::string file;
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(writer);
-    png_set_write_fn(
-        writer, &file,
-        [](png_structp out, png_bytep data, std::size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(out))->append(reinterpret_cast<const char*>(data), length);
-        },
-        nullptr);
-    png_set_IHDR(writer, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, interlace,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(writer, info);
-    if (dress) dress(writer, info);
-    const std::size_t rowBytes = std::size_t{kSide} * Image::kPixelBytes;
-    for (int pass = png_set_interlace_handling(writer); pass > 0; --pass) {
-        for (int row = 0; row < image.height; ++row) png_write_row(writer, &image.bytes[row * rowBytes]);
-    }
-    png_write_end(writer, info);
-    png_destroy_write_struct(&writer, &info);
-    return file;
+std::string png(const Image& image, int interlace, void (*addChunks)(png_structp)) {
+    return writePng(image.width, image.height, image.bytes.data(), interlace, addChunks);
 }
 
 std::string plainPng(const Image& image) { return png(image, PNG_INTERLACE_NONE, nullptr); }
 
 /// Chunks of a name that libpng does not know, each empty, before the image's data, as many as the body can hold.
 std::string manyChunks(const Image&) {
-    return png(Image::filled(kSide, kSide, engine::kWhite), PNG_INTERLACE_NONE, [](png_structp writer, png_infop) {
+    return png(Image::filled(kSide, kSide, engine::kWhite), PNG_INTERLACE_NONE, [](png_structp writer) {
         for (std::size_t chunk = 0; chunk < kLargestBody / 12 - 1000; ++chunk) {
             png_write_chunk(writer, reinterpret_cast<png_const_bytep>("prVt"), nullptr, 0);
         }
@@ -69,7 +50,7 @@ std::string manyChunks(const Image&) {
 /// The image's data in chunks of six bytes, the least that libpng writes.
 std::string tinyDataChunks(const Image&) {
     return png(Image::filled(kSide, kSide, engine::kWhite), PNG_INTERLACE_NONE,
-               [](png_structp writer, png_infop) { png_set_compression_buffer_size(writer, 6); });
+               [](png_structp writer) { png_set_compression_buffer_size(writer, 6); });
 }
 
 std::string interlaced(const Image& image) { return png(image, PNG_INTERLACE_ADAM7, nullptr); }
@@ -103,7 +84,7 @@ void writeChunk(png_structp writer, const char* name, const std::string& data) {
 
 /// Compressed text that inflates to the most that libpng takes in one chunk, in as many chunks as the body holds.
 std::string inflatingText(const Image&) {
-    return png(Image::filled(kSide, kSide, engine::kWhite), PNG_INTERLACE_NONE, [](png_structp writer, png_infop) {
+    return png(Image::filled(kSide, kSide, engine::kWhite), PNG_INTERLACE_NONE, [](png_structp writer) {
         static const std::string chunk = std::string("Comment\0\0", 9) + deflatedZeros(7);
         for (std::size_t written = 0; written + chunk.size() < kLargestBody - 100'000; written += chunk.size() + 12) {
             writeChunk(writer, "zTXt", chunk);
@@ -114,7 +95,7 @@ std::string inflatingText(const Image&) {
 /// A picture of one pixel whose compressed data go on past its row: a GiB of zeros, in a MiB of the body.
 std::string endlessData(const Image&) {
     return png(Image::filled(1, 1, engine::kWhite), PNG_INTERLACE_NONE,
-               [](png_structp writer, png_infop) { writeChunk(writer, "IDAT", deflatedZeros(1024)); });
+               [](png_structp writer) { writeChunk(writer, "IDAT", deflatedZeros(1024)); });
 }
 
 void pictures(benchmark::State& state, std::string (*subject)(const Image&), bool decodes) {
