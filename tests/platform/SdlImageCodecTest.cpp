@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include <random>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -126,6 +127,51 @@ TEST_F(SdlImageCodecTest, EveryKindOfPngComesOutAsEightBitRgba) {
         ASSERT_EQ(image.bytes.size(), 8U);
         EXPECT_EQ(image.pixel(0, 0), first);
         EXPECT_EQ(image.pixel(1, 0).a, secondAlpha);
+    }
+}
+
+/// zlib's framing of `bytes` in one stored block, which either ends the stream, with its checksum, or leaves it open as
+/// if more were to come.
+std::string storedStream(const std::string& bytes, bool ends) {
+    const auto byte = [](std::size_t value) { return static_cast<char>(value & 0xFF); };
+    std::string stream = {'\x78', '\x01', ends ? '\1' : '\0'};
+    stream += {byte(bytes.size()), byte(bytes.size() >> 8), byte(~bytes.size()), byte(~bytes.size() >> 8)};
+    stream += bytes;
+    if (!ends) return stream;
+    std::uint32_t sum = 1;
+    std::uint32_t sumOfSums = 0;
+    for (const char each : bytes) {
+        sum = (sum + static_cast<unsigned char>(each)) % 65521;
+        sumOfSums = (sumOfSums + sum) % 65521;
+    }
+    return stream + std::string{byte(sumOfSums >> 8), byte(sumOfSums), byte(sum >> 8), byte(sum)};
+}
+
+// A decoder that stops once the last row has come passes over whatever the data hold after it, even a stream that never
+// ends, and so never inflates more than the rows. Rows that do not all come are no picture, interlaced or not.
+TEST_F(SdlImageCodecTest, APngIsWholeOnceItsLastRowHasCome) {
+    // A picture of one column and two rows, pink over clear. Interlaced, its first pass has the top row and its last
+    // pass the bottom one, so that its data are the same.
+    const std::string topRow = std::string(1, '\0') + "\xFF\xA0\xC8\xFF";
+    const std::string bothRows = topRow + std::string(5, '\0');
+    for (const int interlace : {PNG_INTERLACE_NONE, PNG_INTERLACE_ADAM7}) {
+        for (const auto& [rows, more, ends, decodes] : {
+                 std::tuple{bothRows, 0, true, true},
+                 {bothRows, 4000, true, true},
+                 {bothRows, 4000, false, true},
+                 {topRow, 0, true, false},
+                 {topRow, 0, false, false},
+             }) {
+            SCOPED_TRACE(testing::Message() << rows.size() / 5 << " rows, " << more << " bytes more, "
+                                            << (ends ? "ending" : "open") << (interlace ? ", interlaced" : ""));
+            const Image image =
+                codec.decode(writePngOfData(1, 2, interlace, storedStream(rows + std::string(more, '\7'), ends)), 2);
+            EXPECT_EQ(image.empty(), !decodes);
+            if (decodes && !image.empty()) {
+                EXPECT_EQ(image.pixel(0, 0), (Color{255, 160, 200}));
+                EXPECT_EQ(image.pixel(0, 1), engine::kTransparent);
+            }
+        }
     }
 }
 

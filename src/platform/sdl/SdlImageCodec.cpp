@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -46,25 +45,56 @@ bool hasLastChunk(std::string_view png) {
     return false;
 }
 
-/// The part of a PNG file that libpng has not read yet.
-struct Unread {
-    std::string_view content;
+/// Where libpng's callbacks put what they read: every colour type expanded to RGBA at eight bits, four bytes a pixel.
+struct Reading {
+    std::uint8_t* pixels;
+    png_uint_32 width, height;
+    /// An interlaced image comes in seven passes; libpng hands over every row in each of them.
+    int lastPass = 0;
+    bool lastRowCame = false;
+    bool ended = false;
 };
 
-void readMore(png_structp png, png_bytep out, std::size_t length) {
-    auto& unread = *static_cast<Unread*>(png_get_io_ptr(png));
-    if (length > unread.content.size()) png_error(png, "the file ends early");
-    std::memcpy(out, unread.content.data(), length);
-    unread.content.remove_prefix(length);
+Reading& readingOf(png_structp png) { return *static_cast<Reading*>(png_get_progressive_ptr(png)); }
+
+void startImage(png_structp png, png_infop info) {
+    Reading& reading = readingOf(png);
+    if (png_get_image_width(png, info) != reading.width || png_get_image_height(png, info) != reading.height) {
+        png_error(png, "the header was misread");
+    }
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    reading.lastPass = png_set_interlace_handling(png) - 1;
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{reading.width} * Image::kPixelBytes) png_error(png, "not RGBA");
 }
+
+/// Takes a row of the image, or of one of an interlaced image's passes, which fills in the pixels that it brings.
+/// Rows come in order, so the image is whole once the last row of the last pass has come.
+void takeRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+    Reading& reading = readingOf(png);
+    if (number >= reading.height) png_error(png, "a row past the last");
+    png_progressive_combine_row(png, reading.pixels + std::size_t{number} * reading.width * Image::kPixelBytes, row);
+    reading.lastRowCame = number + 1 == reading.height && pass == reading.lastPass;
+}
+
+void endImage(png_structp png, png_infop) { readingOf(png).ended = true; }
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-/// Fills `pixels`, which has room for four bytes a pixel, with every colour type expanded to RGBA at eight bits.
-/// libpng leaves by `longjmp` when it fails, so nothing here has a destructor.
+/// A server's picture that is no picture is nothing to tell anyone of.
+[[noreturn]] void leaveQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+/// Fills `pixels`, which has room for four bytes a pixel, and tells whether every row came and the file ended. libpng
+/// reads as the data come, and so stops inflating once the last row has come: compressed data that go on past it are
+/// passed over, however much they would inflate to. (Reading row by row instead, libpng inflates all of them to make
+/// sure that the stream ends.) libpng leaves by `longjmp` when it fails, so nothing here or in the callbacks has a
+/// destructor.
 bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, png_uint_32 height) {
-    Unread unread{content};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    Reading reading{pixels, width, height};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leaveQuietly, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -75,29 +105,16 @@ bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, 
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    png_set_read_fn(png, &unread, readMore);
+    png_set_progressive_read_fn(png, &reading, startImage, takeRow, endImage);
     // Only the pixels and their transparency are wanted. Every other chunk is passed over unread, also the compressed
     // text and colour profiles, which would otherwise be inflated, each up to megabytes, however many there are.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_read_info(png, info);
-    if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height) {
-        png_error(png, "the header was misread");
-    }
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t{width} * Image::kPixelBytes) png_error(png, "not RGBA");
-    for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 row = 0; row < height; ++row) {
-            png_read_row(png, pixels + std::size_t{row} * width * Image::kPixelBytes, nullptr);
-        }
-    }
-    png_read_end(png, nullptr);
+    // libpng takes the bytes as not constant, but only reads them.
+    png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(content.data())), content.size());
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    // A stream that ends before the last row leaves libpng waiting for more, or, when its end code comes early,
+    // reaching the file's end with rows missing.
+    return reading.ended && reading.lastRowCame;
 }
 
 std::optional<Header> pngHeader(std::string_view content) {
