@@ -11,6 +11,7 @@
 
 #include <random>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -81,6 +82,14 @@ TEST_F(SdlImageCodecTest, AJpegFileWithTooManyScansIsNoPicture) {
     }
 }
 
+// SDL2_image would hand the channels of printers' CMYK over as colours and alpha.
+TEST_F(SdlImageCodecTest, OnlyGreyAndColourJpegFilesArePictures) {
+    for (const auto& [channels, decodes] : {std::pair{1, true}, {3, true}, {4, false}}) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        EXPECT_EQ(codec.decode(manyScanJpeg(16, 8, 0, false, channels), 16).empty(), !decodes);
+    }
+}
+
 const std::uint8_t kPinkThenClear[8] = {255, 160, 200, 255, 0, 0, 0, 0};
 
 /// A PNG file of two pixels, in one of libpng's own formats, from pixels in that format.
@@ -123,10 +132,41 @@ TEST_F(SdlImageCodecTest, EveryKindOfPngComesOutAsEightBitRgba) {
          }) {
         SCOPED_TRACE(kind);
         ASSERT_FALSE(file.empty());
-        const Image image = codec.decode(file, 2);
+        const Image image = codec.decode(file, 4);
         ASSERT_EQ(image.bytes.size(), 8U);
         EXPECT_EQ(image.pixel(0, 0), first);
         EXPECT_EQ(image.pixel(1, 0).a, secondAlpha);
+    }
+}
+
+/// Writes that many empty chunks of a kind that no decoder knows.
+template <std::size_t kCount>
+void writeEmptyChunks(png_structp writer) {
+    for (std::size_t chunk = 0; chunk < kCount; ++chunk) {
+        png_write_chunk(writer, reinterpret_cast<png_const_bytep>("prVt"), nullptr, 0);
+    }
+}
+
+// Each chunk costs the decoder a little, however short, so a file of too many is refused before it is decoded.
+TEST_F(SdlImageCodecTest, APngOfTooManyChunksIsNoPicture) {
+    constexpr std::size_t kMostOthers = SdlImageCodec::kMostChunks - 3;  // besides the header, the pixels and the end
+    const auto decode = [this](void (*addChunks)(png_structp)) {
+        return codec.decode(writePng(2, 1, kPinkThenClear, PNG_INTERLACE_NONE, addChunks), 2);
+    };
+    EXPECT_EQ(decode(writeEmptyChunks<kMostOthers>).pixel(0, 0), (Color{255, 160, 200}));
+    EXPECT_TRUE(decode(writeEmptyChunks<kMostOthers + 1>).empty());
+}
+
+// An interlaced picture costs up to twice as much to decode as a plain one of the same side.
+TEST_F(SdlImageCodecTest, AnInterlacedPngIsHeldToThreeQuartersOfTheLargestSide) {
+    const std::vector<std::uint8_t> pixels(8 * 8 * Image::kPixelBytes, 255);
+    for (const auto& [interlace, side, decodes] : {
+             std::tuple{PNG_INTERLACE_NONE, 8, true},
+             {PNG_INTERLACE_ADAM7, 6, true},
+             {PNG_INTERLACE_ADAM7, 7, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << side << (interlace ? ", interlaced" : ""));
+        EXPECT_EQ(codec.decode(writePng(side, 1, pixels.data(), interlace), 8).empty(), !decodes);
     }
 }
 
@@ -165,7 +205,7 @@ TEST_F(SdlImageCodecTest, APngIsWholeOnceItsLastRowHasCome) {
             SCOPED_TRACE(testing::Message() << rows.size() / 5 << " rows, " << more << " bytes more, "
                                             << (ends ? "ending" : "open") << (interlace ? ", interlaced" : ""));
             const Image image =
-                codec.decode(writePngOfData(1, 2, interlace, storedStream(rows + std::string(more, '\7'), ends)), 2);
+                codec.decode(writePngOfData(1, 2, interlace, storedStream(rows + std::string(more, '\7'), ends)), 4);
             EXPECT_EQ(image.empty(), !decodes);
             if (decodes && !image.empty()) {
                 EXPECT_EQ(image.pixel(0, 0), (Color{255, 160, 200}));

@@ -86,19 +86,25 @@ void emptyBands(Bits& bits, int blocks) {
 
 }  // namespace
 
-std::string manyScanJpeg(int width, int height, int repeats, bool restarts) {
+std::string manyScanJpeg(int width, int height, int repeats, bool restarts, int components) {
     const int blocks = ((width + kBlockSide - 1) / kBlockSide) * ((height + kBlockSide - 1) / kBlockSide);
     std::string file = marker(0xD8);
     file += segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));  // every step of quantisation 1
-    file += segment(0xC2, bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, 1, 1, 0x11, 0}));
+    // Each channel at full size, its number counted from 1, quantised by the one table.
+    std::string frame = bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, components});
+    for (int channel = 1; channel <= components; ++channel) frame += bytes({channel, 0x11, 0});
+    file += segment(0xC2, frame);
     // The shades' table: category 0 is "0", 8 is "10". The bands' table: runs of 2^0 to 2^14 blocks, in four bits.
     file += segment(0xC4, bytes({0x00, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8}));
     std::string bands = bytes({0x10, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     for (int power = 0; power < 15; ++power) bands += static_cast<char>(power << 4);
     file += segment(0xC4, bands);
     if (restarts) file += segment(0xDD, bytes({0, 1}));
-    file += segment(0xDA, bytes({1, 1, 0, 0, 0, 0})) + scanData(blocks, restarts, firstCoefficients);
-    const std::string repeated = segment(0xDA, bytes({1, 1, 0, 1, 63, 0})) + scanData(blocks, restarts, emptyBands);
-    for (int scan = 0; scan < repeats; ++scan) file += repeated;
+    for (int channel = 1; channel <= components; ++channel) {
+        file += segment(0xDA, bytes({1, channel, 0, 0, 0, 0})) + scanData(blocks, restarts, firstCoefficients);
+    }
+    const std::string emptyData = scanData(blocks, restarts, emptyBands);
+    for (int scan = 0; scan < repeats; ++scan)
+        file += segment(0xDA, bytes({1, scan % components + 1, 0, 1, 63, 0})) + emptyData;
     return file + marker(kEndOfImage);
 }

@@ -26,6 +26,7 @@ struct Header {
     /// Null for PNG, which we read with libpng ourselves: straight into the image, without a surface in between.
     SDL_Surface* (*load)(SDL_RWops*);
     std::size_t width, height;
+    bool interlaced = false;
 };
 
 std::size_t bigEndian(std::string_view content, std::size_t at, std::size_t length) {
@@ -34,10 +35,12 @@ std::size_t bigEndian(std::string_view content, std::size_t at, std::size_t leng
     return number;
 }
 
-/// A file cut short is refused before anything is decoded.
+/// Whether the last chunk comes within the file and within `SdlImageCodec::kMostChunks`. A file cut short, or of too
+/// many chunks, is refused before anything is decoded.
 bool hasLastChunk(std::string_view png) {
     constexpr std::size_t kFraming = 12;  // A chunk's length, type and checksum.
-    for (std::size_t at = 8; engine::fitsWithin(png.size(), at, kFraming);) {
+    std::size_t chunks = 0;
+    for (std::size_t at = 8; engine::fitsWithin(png.size(), at, kFraming) && chunks++ < SdlImageCodec::kMostChunks;) {
         if (png.substr(at + 4, 4) == "IEND") return true;
         const std::size_t length = bigEndian(png, at, 4);
         if (!engine::skipWithin(png.size(), at, kFraming) || !engine::skipWithin(png.size(), at, length)) return false;
@@ -118,18 +121,24 @@ bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, 
 }
 
 std::optional<Header> pngHeader(std::string_view content) {
-    if (content.size() < 24 || !hasLastChunk(content) || content.substr(12, 4) != "IHDR") return {};
-    return Header{nullptr, bigEndian(content, 16, 4), bigEndian(content, 20, 4)};
+    constexpr std::size_t kInterlaceAt = 28;  // after the width, the height, the depth, the colour type and two methods
+    if (content.size() <= kInterlaceAt || !hasLastChunk(content) || content.substr(12, 4) != "IHDR") return {};
+    return Header{nullptr, bigEndian(content, 16, 4), bigEndian(content, 20, 4), content[kInterlaceAt] != 0};
 }
 
-/// Walks the segments (0xFF, a marker, a length) up to the one that starts the frame.
+/// Walks the segments (0xFF, a marker, a length) up to the one that starts the frame. Only grey and colour pictures
+/// are had: one of four channels is printers' CMYK, which SDL2_image hands over as if its channels were colours and
+/// alpha, and which costs three times as much as a colour one to decode, whatever its scans.
 std::optional<Header> jpegHeader(std::string_view content) {
-    constexpr std::size_t kFrameStart = 9;  // 0xFF, the marker, the length, the precision, the height and the width
+    // 0xFF, the marker, the length, the precision, the height, the width and the channels
+    constexpr std::size_t kFrameStart = 10;
     for (std::size_t at = 2; engine::fitsWithin(content.size(), at, kFrameStart) && content[at] == '\xFF';) {
         const auto marker = bigEndian(content, at + 1, 1);
         // A marker without a length has no business here, and could lead us past the frame that the decoder finds.
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) return {};
         if (marker <= 0xCF && marker != 0xC4 && marker != 0xCC) {
+            const std::size_t channels = bigEndian(content, at + 9, 1);
+            if (channels != 1 && channels != 3) return {};
             return Header{IMG_LoadJPG_RW, bigEndian(content, at + 7, 2), bigEndian(content, at + 5, 2)};
         }
         const bool filler = marker == 0xFF;
@@ -197,6 +206,7 @@ std::string encodePng(const Image& image) {
 
 Image SdlImageCodec::decode(std::string_view content, int largestSide) {
     const auto header = headerOf(content);
+    if (header && header->interlaced) largestSide = static_cast<int>(largestSide * kInterlacedShare);
     if (!header || std::cmp_greater(std::max(header->width, header->height), largestSide) ||
         std::min(header->width, header->height) == 0 || !std::in_range<int>(content.size())) {
         return {};
