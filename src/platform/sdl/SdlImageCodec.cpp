@@ -87,7 +87,7 @@ void endImage(png_structp png, png_infop) { readingOf(png).ended = true; }
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-/// A server's picture that is no picture is nothing to tell anyone of.
+/// Leaves without a word: whoever asked for the picture says what it makes of a file that is none.
 [[noreturn]] void leaveQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 /// Fills `pixels`, which has room for four bytes a pixel, and tells whether every row came and the file ended. libpng
