@@ -1,4 +1,5 @@
 #include "desktop/DesktopHost.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "game/app/GameApplication.h"
 #include "game/framework/text/LanguageManager.h"
@@ -87,7 +88,8 @@ int main(int argc, char** argv) try {
         // Told as a wrong --save-dir is, whether the folder was named or not.
         const CLI::ValidationError refusal("--save-dir", problem);
         const int code = app.exit(refusal);
-        showRefusal(refusal.what());
+        // The box names the folder as well, for a player who started the game from the menu and so named none.
+        showRefusal(engine::format("{}\n\n{}", refusal.what(), options.runtime.saveFolder.string()));
         return code;
     }
     return play(options) ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlImageCodec.h"
 
 #include "platform/Owned.h"
+#include "support/ManyScans.h"
+#include "support/PngWriter.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -57,6 +59,27 @@ TEST_F(SdlImageCodecTest, OpaquePicturesLoadUnlessTooLargeOrCutShort) {
     EXPECT_TRUE(codec.decode("<svg width='1' height='1'></svg>", 300).empty());
 }
 
+// A scan costs the decoder a pass over every block, however few bytes it has, so a file that repeats one is refused
+// before it is decoded. The scans are counted by walking the segments and the coded data, whose stuffed 0xFF bytes and
+// restart markers are no segments of their own.
+TEST_F(SdlImageCodecTest, AJpegFileWithTooManyScansIsNoPicture) {
+    const std::string coded = manyScanJpeg(16, 8, 1, true);
+    ASSERT_NE(coded.find("\xFF\x00"), std::string::npos);
+    ASSERT_NE(coded.find("\xFF\xD0"), std::string::npos);
+    constexpr int kMostRepeats = SdlImageCodec::kMostScans - 1;  // after the scan that gives the blocks their shade
+    for (const bool restarts : {false, true}) {
+        for (const auto& [repeats, decodes] :
+             {std::pair{0, true}, {kMostRepeats, true}, {kMostRepeats + 1, false}, {3000, false}}) {
+            SCOPED_TRACE(testing::Message() << repeats << " repeated scans" << (restarts ? ", with restarts" : ""));
+            const Image image = codec.decode(manyScanJpeg(16, 8, repeats, restarts), 16);
+            EXPECT_EQ(image.empty(), !decodes);
+            if (decodes) {
+                EXPECT_EQ(image.pixel(15, 7), Color::hex(0xA0A0A0));
+            }
+        }
+    }
+}
+
 const std::uint8_t kPinkThenClear[8] = {255, 160, 200, 255, 0, 0, 0, 0};
 
 /// A PNG file of two pixels, in one of libpng's own formats, from pixels in that format.
@@ -74,24 +97,7 @@ std::string twoPixels(png_uint_32 format, const void* pixels) {
 }
 
 /// The same as RGBA, interlaced, which the simple writer cannot do.
-std::string interlaced() {
-    std::string file;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &file,
-        [](png_structp writer, png_bytep data, std::size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), length);
-        },
-        nullptr);
-    png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int pass = png_set_interlace_handling(png); pass > 0; --pass) png_write_row(png, kPinkThenClear);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return file;
-}
+std::string interlaced() { return writePng(2, 1, kPinkThenClear, PNG_INTERLACE_ADAM7); }
 
 TEST_F(SdlImageCodecTest, EveryKindOfPngComesOutAsEightBitRgba) {
     struct Case {

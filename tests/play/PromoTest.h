@@ -42,13 +42,13 @@ protected:
         for (int i = 0; i < count; ++i) entries.push_back(entry(format("{}{}", list.name, i)));
         serveEntries(list, entries);
     }
-    /// Serves a plain picture of that size, once the game is running.
-    void serveIcon(const std::string& path = "/icon", int width = 40, int height = 30) {
+    /// Serves a plain picture of that size, followed by that many bytes past its end, once the game is running.
+    void serveIcon(const std::string& path = "/icon", int width = 40, int height = 30, std::size_t trailing = 0) {
         const std::filesystem::path file = folder.path() / "icon.png";
         ASSERT_TRUE(assets().savePng(Image::filled(width, height, {200, 80, 160}), file));
         std::ostringstream content;
         content << std::ifstream(file, std::ios::binary).rdbuf();
-        server.serve(path, {.body = content.str()});
+        server.serve(path, {.body = content.str() + std::string(trailing, '\0')});
     }
     /// Starts on the world map, with the icons being served but no list asked for.
     void begin() {

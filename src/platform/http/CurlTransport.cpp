@@ -1,6 +1,7 @@
 #include "platform/http/CurlTransport.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Within.h"
 #include "platform/Owned.h"
 #include "platform/system/LoadedLibrary.h"
 
@@ -66,7 +67,7 @@ struct Transfer {
 /// Takes the next piece of the body; refusing it ends the transfer with a write error.
 std::size_t receive(char* bytes, std::size_t, std::size_t count, void* context) {
     Transfer& transfer = *static_cast<Transfer*>(context);
-    if (transfer.body.size() + count > transfer.largestBody) return 0;
+    if (!engine::fitsWithin(transfer.largestBody, transfer.body.size(), count)) return 0;
     transfer.body.append(bytes, count);
     return count;
 }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlImageCodec.h"
 
+#include "engine/base/Within.h"
 #include "platform/Owned.h"
 
 #include <SDL_image.h>
@@ -25,11 +26,11 @@ using OwnedStream = Owned<SDL_RWops, SDL_RWclose>;
 struct Header {
     /// Null for PNG, which we read with libpng ourselves: straight into the image, without a surface in between.
     SDL_Surface* (*load)(SDL_RWops*);
-    std::int64_t width, height;
+    std::size_t width, height;
 };
 
-std::int64_t bigEndian(std::string_view content, std::size_t at, std::size_t length) {
-    std::int64_t number = 0;
+std::size_t bigEndian(std::string_view content, std::size_t at, std::size_t length) {
+    std::size_t number = 0;
     for (const char byte : content.substr(at, length)) number = number << 8 | static_cast<unsigned char>(byte);
     return number;
 }
@@ -37,8 +38,10 @@ std::int64_t bigEndian(std::string_view content, std::size_t at, std::size_t len
 /// A file cut short is refused before anything is decoded.
 bool hasLastChunk(std::string_view png) {
     constexpr std::size_t kFraming = 12;  // A chunk's length, type and checksum.
-    for (std::size_t at = 8; at + kFraming <= png.size(); at += kFraming + bigEndian(png, at, 4)) {
+    for (std::size_t at = 8; engine::fitsWithin(png.size(), at, kFraming);) {
         if (png.substr(at + 4, 4) == "IEND") return true;
+        const std::size_t length = bigEndian(png, at, 4);
+        if (!engine::skipWithin(png.size(), at, kFraming) || !engine::skipWithin(png.size(), at, length)) return false;
     }
     return false;
 }
@@ -73,6 +76,9 @@ bool readPng(std::string_view content, std::uint8_t* pixels, png_uint_32 width, 
         return false;
     }
     png_set_read_fn(png, &unread, readMore);
+    // Only the pixels and their transparency are wanted. Every other chunk is passed over unread, also the compressed
+    // text and colour profiles, which would otherwise be inflated, each up to megabytes, however many there are.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height) {
         png_error(png, "the header was misread");
@@ -101,7 +107,8 @@ std::optional<Header> pngHeader(std::string_view content) {
 
 /// Walks the segments (0xFF, a marker, a length) up to the one that starts the frame.
 std::optional<Header> jpegHeader(std::string_view content) {
-    for (std::size_t at = 2; at + 9 <= content.size() && content[at] == '\xFF';) {
+    constexpr std::size_t kFrameStart = 9;  // 0xFF, the marker, the length, the precision, the height and the width
+    for (std::size_t at = 2; engine::fitsWithin(content.size(), at, kFrameStart) && content[at] == '\xFF';) {
         const auto marker = bigEndian(content, at + 1, 1);
         // A marker without a length has no business here, and could lead us past the frame that the decoder finds.
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA)) return {};
@@ -109,14 +116,50 @@ std::optional<Header> jpegHeader(std::string_view content) {
             return Header{IMG_LoadJPG_RW, bigEndian(content, at + 7, 2), bigEndian(content, at + 5, 2)};
         }
         const bool filler = marker == 0xFF;
-        at += filler ? 1 : 2 + bigEndian(content, at + 2, 2);
+        if (!engine::skipWithin(content.size(), at, filler ? 1 : 2 + bigEndian(content, at + 2, 2))) return {};
     }
     return {};
 }
 
+constexpr unsigned kTemporaryMarker = 0x01;
+constexpr unsigned kFirstRestartMarker = 0xD0;
+constexpr unsigned kStartOfImage = 0xD8;
+constexpr unsigned kEndOfImage = 0xD9;
+constexpr unsigned kStartOfScan = 0xDA;
+
+/// Finds the next marker from `at` as the decoder does, passing over any bytes before it: an 0xFF, any more of them,
+/// and a code that is not zero, since an 0xFF of coded data is followed by a zero. Leaves `at` past the code.
+std::optional<unsigned> nextMarker(std::string_view jpeg, std::size_t& at) {
+    while (at < jpeg.size()) {
+        if (jpeg[at++] != '\xFF') continue;
+        while (at < jpeg.size() && jpeg[at] == '\xFF') ++at;
+        if (at == jpeg.size()) break;
+        if (const auto code = static_cast<unsigned char>(jpeg[at++]); code != 0) return code;
+    }
+    return std::nullopt;
+}
+
+/// Counts the scans of a JPEG file, up to one past `SdlImageCodec::kMostScans`. A segment is passed by its length; the
+/// coded data after a scan's own segment run to the next marker that is no restart marker, and those have no length.
+std::size_t scansOf(std::string_view jpeg) {
+    std::size_t scans = 0;
+    for (std::size_t at = 2; scans <= SdlImageCodec::kMostScans;) {
+        const std::optional<unsigned> marker = nextMarker(jpeg, at);
+        if (!marker || *marker == kEndOfImage) break;
+        if ((*marker >= kFirstRestartMarker && *marker <= kStartOfImage) || *marker == kTemporaryMarker) continue;
+        if (!engine::fitsWithin(jpeg.size(), at, std::size_t{2}) ||
+            !engine::skipWithin(jpeg.size(), at, bigEndian(jpeg, at, 2))) {
+            break;
+        }
+        if (*marker == kStartOfScan) ++scans;
+    }
+    return scans;
+}
+
 std::optional<Header> headerOf(std::string_view content) {
     if (content.starts_with("\x89PNG\r\n\x1A\n")) return pngHeader(content);
-    if (content.starts_with("\xFF\xD8")) return jpegHeader(content);
+    if (content.starts_with("\xFF\xD8"))
+        return scansOf(content) > SdlImageCodec::kMostScans ? std::nullopt : jpegHeader(content);
     return {};
 }
 
@@ -137,8 +180,8 @@ std::string encodePng(const Image& image) {
 
 Image SdlImageCodec::decode(std::string_view content, int largestSide) {
     const auto header = headerOf(content);
-    if (!header || std::max(header->width, header->height) > largestSide ||
-        std::min(header->width, header->height) < 1 || !std::in_range<int>(content.size())) {
+    if (!header || std::cmp_greater(std::max(header->width, header->height), largestSide) ||
+        std::min(header->width, header->height) == 0 || !std::in_range<int>(content.size())) {
         return {};
     }
     if (!header->load) {

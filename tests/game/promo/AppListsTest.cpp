@@ -166,6 +166,22 @@ TEST_F(AppListsTest, AnIconThatFailsIsBareInEveryListAtOnce) {
     EXPECT_TRUE(bare(kPopularApps));
 }
 
+TEST_F(AppListsTest, AnIconBodyLargerThanAnyRealIconIsBareAndNotAskedForAgain) {
+    serveEntries(kExitApps, {entry("large"), entry("small")});
+    begin();
+    // The bytes past a picture's end leave it whole, so that only the size of the body tells the two apart.
+    serveIcon("/icon?small", 40, 30, 1000);
+    serveIcon("/icon?large", 40, 30, AppManager::kLargestIconBody);
+    play("host setAppList\nwait 2");
+    const std::vector<APP_TYPE>& apps = kExitApps.apps();
+    ASSERT_EQ(apps.size(), 2U);
+    EXPECT_TRUE(hasPicture(apps[1].image));
+    EXPECT_TRUE(apps[0].image && !hasPicture(apps[0].image));
+    AppManager::getInstance().requestIcon(kExitApps, 0);
+    play("wait 2");
+    EXPECT_EQ(requestsFor("/icon?large"), 1);
+}
+
 TEST_F(AppListsTest, BadgesOnALongListNeverTouch) {
     serveApps(kPopularApps, 15);
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {

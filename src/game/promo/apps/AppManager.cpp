@@ -15,7 +15,6 @@ namespace {
 /// In the order in which their icons are fetched.
 constexpr const AppList* kLists[] = {&kExitApps, &kNewApps, &kPopularApps};
 constexpr std::string_view kDownloaderName = "http_request_node";
-constexpr int kLargestIconSide = 1024;
 /// With this many popular apps there is room to keep the badges apart.
 constexpr int kAppsForSpreadBadges = 15;
 
@@ -145,7 +144,11 @@ void AppManager::fetchIcon(const AppList& list, const std::string& name, const s
 
 void AppManager::onResponseCallbackApp(const AppList& list, const std::string& name, const std::string& url,
                                        const HttpResponse& response) {
-    if (response.succeeded()) return takeIcon(list, name, assets().decode(response.body, kLargestIconSide), true);
+    if (response.succeeded()) {
+        // A body larger than any real icon is no picture, like one that does not decode.
+        const bool fits = response.body.size() <= kLargestIconBody;
+        return takeIcon(list, name, fits ? assets().decode(response.body, kLargestIconSide) : Image{}, true);
+    }
     logFailure(response);
     // The bare icon stands in, in every list that shows the address, so that the views that show the app go on to
     // the next.

@@ -39,6 +39,15 @@ public:
     static constexpr int kAllGood = 666;
     /// A list takes no more apps than this, however many the server sends.
     static constexpr std::size_t kMostApps = 120;
+    /// No icon is wider or taller than this.
+    static constexpr int kLargestIconSide = 1024;
+    /// The rows of an icon of the largest side, four bytes a pixel and a filter byte a row.
+    static constexpr std::size_t kLargestIconRows =
+        std::size_t{kLargestIconSide} * (std::size_t{kLargestIconSide} * Image::kPixelBytes + 1);
+    /// The most bytes that a real icon can need: a PNG of the largest side whose rows are stored without compression,
+    /// a sixty-fourth more for the framing of its stored blocks (5 bytes in 64 KiB) and of its chunks (12 in 8 KiB),
+    /// and 256 KiB for what an editor writes beside the pixels, such as a colour profile. A larger body is no picture.
+    static constexpr std::size_t kLargestIconBody = kLargestIconRows + kLargestIconRows / 64 + (256 << 10);
 
     /// Whether the exit dialog's list, the new one and the popular one have been answered.
     bool IsTuiChu = false;
