@@ -104,7 +104,7 @@ TEST_F(TitleScenario, ALongPolicyIsSetSharplyInPiecesAndScrollsToItsEnd) {
         for (int i = 0; i < 200 && last.worldBox().y < 0; ++i) play("drag 500 50 500 750");
         for (int i = 0; i < 3; ++i) play("drag 500 50 500 750");
         EXPECT_TRUE(last.isShown());
-        // A piece out of sight is hidden, and holds no picture.
+        // A piece out of sight is hidden.
         EXPECT_FALSE(pieces.front()->isVisible());
         const float bottom = last.worldBox().y;
         EXPECT_GT(bottom, 0);

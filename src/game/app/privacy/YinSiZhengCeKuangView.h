@@ -23,8 +23,8 @@ public:
 private:
     void onEnter() override;
     void onExit() override;
-    /// Sets the text on "info" and, where one picture of it would be too tall to be sharp, on labels like it that
-    /// hang one under the other from it. Gives their height, with room below the last.
+    /// Sets the text on "info" and, where it is longer than a few KiB, on labels like it that hang one under the other
+    /// from it, each low enough to be painted sharp and soon. Gives their height, with room below the last.
     float hangText(Label& info, std::string_view text);
     /// Shows the pieces of the text that are in sight; those that leave it let go of their pictures.
     void scrollViewDidScroll(ScrollView& scroll) override;
