@@ -9,11 +9,15 @@ namespace engine {
 
 namespace {
 
-/// Pixels a unit: twice what the window shows, as far as a texture can hold, so that scaled text stays crisp.
-float densityFor(Size size) {
+/// Pixels a unit: twice what the window shows, so that scaled text stays crisp.
+float wantedDensity() {
     constexpr float kHeightAtDensityOne = 768;
-    const float wanted = std::max(2.0f, std::ceil(windowSize().height / kHeightAtDensityOne));
-    return std::min(wanted, (Image::kLargestSide - 1) / std::max({size.width, size.height, 1.0f}));
+    return std::max(2.0f, std::ceil(windowSize().height / kHeightAtDensityOne));
+}
+
+/// The wanted density, as far as a texture can hold.
+float densityFor(Size size) {
+    return std::min(wantedDensity(), (Image::kLargestSide - 1) / std::max({size.width, size.height, 1.0f}));
 }
 
 TextStyle unwrapped(TextStyle style) {
@@ -63,6 +67,8 @@ void Label::refresh() {
         return text.empty() ? Image{} : typesetter.paint(text, style, density);
     });
 }
+
+float Label::tallestSharp() { return (Image::kLargestSide - 1) / wantedDensity(); }
 
 void Label::draw(Canvas& canvas, const Placement& placement) {
     canvas.draw(*texture_, {placement.transform, placement.color});

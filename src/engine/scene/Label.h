@@ -22,6 +22,9 @@ public:
     void setBox(Size box);
     /// Sets the text anew in the engine's locale.
     void refresh();
+    /// The tallest that a label is painted at the density that the window asks for. A taller one is painted at less,
+    /// so that its picture keeps within the largest side, and looks blurred.
+    static float tallestSharp();
 
 private:
     void draw(Canvas& canvas, const Placement& placement) override;

@@ -1,8 +1,8 @@
 #include "game/app/privacy/YinSiZhengCeKuangView.h"
 
-#include "engine/widgets/ScrollView.h"
 #include "game/app/flow/ScreenManager.h"
 #include "game/app/host/SDKManager.h"
+#include "game/app/privacy/TextPieces.h"
 #include "game/app/privacy/YinSiZhengCeManager.h"
 
 namespace game {
@@ -16,6 +16,17 @@ constexpr float kRoomBelowText = 50;
 bool isPastLogo() {
     const CURRENTSCENE scene = ScreenManager::getInstance().getCurrentScene();
     return scene != SCENE_NONE && scene != SCENE_LOGO;
+}
+
+/// A label that sets text as the one given does, in the same place with the same parent.
+Label& likenessOf(const Label& label) {
+    auto& likeness = label.parent()->add<Label>(label.style());
+    likeness.setAnchor(label.anchor());
+    likeness.setPosition(label.position());
+    likeness.setScale(label.scaleX(), label.scaleY());
+    likeness.setOpacity(label.opacity());
+    likeness.setTint(label.tint());
+    return likeness;
 }
 
 }  // namespace
@@ -69,11 +80,7 @@ void YinSiZhengCeKuangView::addNeiRong() {
     page.setPosition(
         {(window.width - page.size().width * page.scaleX()) / 2, window.height - page.size().height * page.scaleY()});
     setUINode(&page);
-    auto& info = ui<Label>("info");
-    info.setBox({kTextWidth, 0});
-    info.setText(text);
-    const float textHeight = info.size().height + kRoomBelowText;
-    info.setBox({kTextWidth, textHeight});
+    const float textHeight = hangText(ui<Label>("info"), text);
 
     const float barHeight = std::trunc(closeBar_->child("tiao").size().height * closeBar_->scaleY());
     auto& scroll = add<ScrollView>(Size{window.width, window.height - barHeight}, ScrollView::Direction::Vertical);
@@ -81,11 +88,45 @@ void YinSiZhengCeKuangView::addNeiRong() {
     scroll.setName("scroll_view");
     scroll.setPosition(toLocal({}));
     scroll.setBounces(false);
+    scroll.setDelegate(this);
     scroll.container().addChild(page);
     const float height = textHeight * page.scaleX() + window.height / 4;
     scroll.setContentSize({window.width, height});
     page.setY(page.position().y + height - window.height);
     scroll.setContentOffset(scroll.minOffset());
+}
+
+float YinSiZhengCeKuangView::hangText(Label& info, std::string_view text) {
+    info.setBox({kTextWidth, 0});
+    const auto heightOf = [&info](std::string_view stretch) {
+        info.setText(stretch);
+        return info.size().height;
+    };
+    const std::vector<TextPiece> pieces = cutIntoPieces(text, Label::tallestSharp(), heightOf);
+    const float top = info.position().y;
+    float height = 0;
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        Label& label = at == 0 ? info : likenessOf(info);
+        const bool last = at + 1 == pieces.size();
+        // The box comes first, so that the text is not measured again.
+        label.setBox({kTextWidth, pieces[at].height + (last ? kRoomBelowText : 0)});
+        label.setText(pieces[at].text);
+        label.setY(top - height);
+        pieces_.emplace_back(label);
+        height += pieces[at].height;
+    }
+    return height + kRoomBelowText;
+}
+
+void YinSiZhengCeKuangView::scrollViewDidScroll(ScrollView& scroll) {
+    const Rect sight = scroll.worldBox();
+    for (const Weak<Label>& piece : pieces_) {
+        if (!piece) continue;
+        const bool inSight = piece->worldBox().intersects(sight);
+        // Setting a label anew lets go of its picture, which is painted again when it is next drawn.
+        if (piece->isVisible() && !inSight) piece->refresh();
+        piece->setVisible(inSight);
+    }
 }
 
 bool YinSiZhengCeKuangView::onTouchBegan(const Touch& touch, Event& event) {

@@ -4,6 +4,7 @@
 #include "engine/services/HttpClient.h"
 #include "game/Json.h"
 #include "game/data/DataManager.h"
+#include "game/framework/text/Characters.h"
 
 namespace game {
 
@@ -49,8 +50,20 @@ void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
 
 void YinSiZhengCeManager::decodeNeiRong(std::string_view html) {
     std::string text;
+    // Adds the line, if it fits whole; a first line that does not is cut to fit.
+    const auto keeps = [&text](std::string_view line) {
+        if (text.size() + line.size() < kLongestText) {
+            text.append(line) += '\n';
+            return true;
+        }
+        if (text.empty()) text.append(wholeCharactersOf(line, kLongestText - 1)) += '\n';
+        logLine(format("the privacy policy is longer than {} bytes: the rest is left out", kLongestText));
+        return false;
+    };
     for (const std::string& paragraph : decodeNeiRongQie(html, "</p>")) {
-        for (const std::string& line : decodeNeiRongQie(paragraph, "<br/>")) text += decodeNeiRongQu(line) + '\n';
+        for (const std::string& line : decodeNeiRongQie(paragraph, "<br/>")) {
+            if (!keeps(decodeNeiRongQu(line))) return setYinSiNeiRong(std::move(text));
+        }
     }
     setYinSiNeiRong(std::move(text));
 }
