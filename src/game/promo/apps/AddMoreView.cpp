@@ -1,5 +1,6 @@
 #include "game/promo/apps/AddMoreView.h"
 
+#include "game/framework/text/Characters.h"
 #include "game/promo/apps/AppManager.h"
 
 namespace game {
@@ -54,10 +55,7 @@ std::string_view AddMoreView::shortName(std::string_view name) {
     constexpr std::size_t kBytesBesideHyphens = 33;
     if (name.size() <= kMostBytes) return name;
     const std::size_t hyphens = std::ranges::count(name, '-');
-    std::size_t length = hyphens == 0 ? kMostBytes : kBytesBesideHyphens + hyphens;
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (length > 0 && length < name.size() && continuesCharacter(name[length])) --length;
-    return name.substr(0, length);
+    return wholeCharactersOf(name, hyphens == 0 ? kMostBytes : kBytesBesideHyphens + hyphens);
 }
 
 void AddMoreView::wobble() {
