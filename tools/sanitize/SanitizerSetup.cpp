@@ -2,7 +2,13 @@
 
 extern "C" {
 
-const char* __asan_default_options() { return "detect_stack_use_after_return=1:check_initialization_order=1"; }
+/// For the thread-local block of a library loaded while running, the run-time library reads a start and a size from
+/// the 16 bytes before it when it begins 16 bytes into a page. The C library writes nothing there, so now and then the
+/// leak checker scanned a made-up range at exit and crashed. Not intercepting leaves those blocks unscanned; the
+/// thread-local storage of the program and of the libraries that it starts with is still scanned.
+const char* __asan_default_options() {
+    return "detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0";
+}
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
