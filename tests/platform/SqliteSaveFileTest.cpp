@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -321,14 +322,12 @@ TEST_F(UnwritableDisk, Full) {
 }
 
 TEST_F(UnwritableDisk, ReadOnly) {
-    constexpr uid_t kNobody = 65534;
+    std::optional<AsOrdinaryUser> ordinary;
     playThrough([&](bool readOnly) {
-        // Permissions do not bind root.
-        const bool root = getuid() == 0;
-        ASSERT_TRUE(!root || seteuid(0) == 0);
+        ordinary.reset();
         fs::permissions(file.path(), fs::perms(readOnly ? 0444 : 0644));
         fs::permissions(folder.path(), fs::perms(readOnly ? 0555 : 0755));
-        ASSERT_TRUE(!root || !readOnly || seteuid(kNobody) == 0);
+        if (readOnly) ordinary.emplace();
     });
 }
 
